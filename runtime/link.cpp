@@ -1,0 +1,185 @@
+#include "runtime/link.h"
+
+#include <utility>
+#include <vector>
+
+namespace gascalc {
+
+namespace {
+
+using FireRoutine = void (*)(const Link&, TData&);
+
+void noOp(const Link&, TData&) {}
+
+void liveFire(const Link& first, TData& value) {
+    const Link* link = &first;
+    for (;;) {
+        if (!link->assigned()) return;
+        link->handler(link->target, value, link->index);
+        if ((value.typeCode & kContinuationMark) == 0) return;
+        value.typeCode = static_cast<std::uint8_t>(value.typeCode - kContinuationMark);
+        link = value.continuationLink;
+        if (link == nullptr) return;
+    }
+}
+
+void liveRead(const Link& link, TData& value) {
+    if (link.assigned()) link.handler(link.target, value, link.index);
+}
+
+struct StartEntry {
+    StartRoutine routine;
+    void* object;
+};
+
+// One thread runs every chain, so this state needs no locking.
+struct RuntimeState {
+    FireRoutine fireHook = noOp;
+    FireRoutine readHook = noOp;
+    std::vector<StartEntry> startupList;
+    bool started = false;
+};
+
+RuntimeState& state() {
+    static RuntimeState s;
+    return s;
+}
+
+// Reads the link into a cleared scratch value; false when there is no value.
+bool readAnswer(const Link& link, TData& scratch) {
+    if (!link.assigned()) return false;
+    scratch.makeNull();
+    read(link, scratch);
+    return !scratch.isBreak();
+}
+
+// Takes the first part of a queued event value.
+void consume(TData& event) {
+    if (event.nextValue != nullptr) {
+        TData next = *event.nextValue;
+        event = std::move(next);
+    } else {
+        event.makeNull();
+    }
+}
+
+}  // namespace
+
+void fire(const Link& link, TData& value) { state().fireHook(link, value); }
+void read(const Link& link, TData& value) { state().readHook(link, value); }
+
+void readRaw(const Link& link, TData& value) {
+    if (link.assigned()) read(link, value);
+    else value.makeBreak();
+}
+
+void fireCopy(const Link& link, const TData& value) {
+    TData v = value;
+    fire(link, v);
+}
+void fireNull(const Link& link) {
+    TData v;
+    fire(link, v);
+}
+void fireInteger(const Link& link, std::int32_t n) {
+    TData v = TData::integer(n);
+    fire(link, v);
+}
+void fireReal(const Link& link, double x) {
+    TData v = TData::real(x);
+    fire(link, v);
+}
+void fireText(const Link& link, std::string s) {
+    TData v = TData::string(std::move(s));
+    fire(link, v);
+}
+
+void continueWith(TData& value, const Link& next) {
+    value.typeCode = static_cast<std::uint8_t>(value.typeCode | kContinuationMark);
+    value.continuationLink = &next;
+}
+
+void continueWith(TData& value, const TData& replacement, const Link& next) {
+    if (&value != &replacement) value = replacement;
+    continueWith(value, next);
+}
+
+std::int32_t readInt(TData& event, const Link& link, std::int32_t def) {
+    TData answer;
+    if (readAnswer(link, answer)) return toInteger(answer);
+    if (def != 0 || event.isNull()) return def;
+    const std::int32_t n = toInteger(event);
+    consume(event);
+    return n;
+}
+
+double readReal(TData& event, const Link& link, double def) {
+    TData answer;
+    if (readAnswer(link, answer)) return toReal(answer);
+    if (def != 0.0 || event.isNull()) return def;
+    const double x = toReal(event);
+    consume(event);
+    return x;
+}
+
+std::string readText(TData& event, const Link& link, const std::string& def) {
+    TData answer;
+    if (readAnswer(link, answer)) return toText(answer);
+    if (!def.empty() || event.isNull()) return def;
+    std::string s = toText(event);
+    consume(event);
+    return s;
+}
+
+void readValue(TData& event, const Link& link, const TData* def, TData& out) {
+    if (link.assigned()) {
+        out.makeNull();
+        read(link, out);
+        out.nextValue = nullptr;
+        if (!out.isBreak()) return;
+    }
+    if (def != nullptr && !def->isNull()) {
+        out = *def;
+        return;
+    }
+    out = event;
+    out.nextValue = nullptr;
+    if (!event.isNull()) consume(event);
+}
+
+void goLive() {
+    state().fireHook = liveFire;
+    state().readHook = liveRead;
+}
+
+void goQuiet() {
+    state().fireHook = noOp;
+    state().readHook = noOp;
+}
+
+bool isLive() { return state().fireHook == liveFire; }
+
+void registerStartup(StartRoutine routine, void* object) {
+    state().startupList.push_back({routine, object});
+}
+
+void runStartup() {
+    auto& list = state().startupList;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const StartEntry entry = list[i];  // the list may grow during the call
+        entry.routine(entry.object);
+    }
+    list.clear();
+    state().started = true;
+}
+
+bool started() { return state().started; }
+void setStarted(bool value) { state().started = value; }
+
+void resetRuntime() {
+    goQuiet();
+    state().startupList.clear();
+    state().started = false;
+}
+
+}  // namespace gascalc

@@ -1,0 +1,61 @@
+#include "runtime/subscheme.h"
+
+namespace gascalc {
+
+SchemeBase::~SchemeBase() {
+    while (!elements_.empty()) elements_.pop_back();
+}
+
+void TClassMultiBase::attach(THIEditMulti* c, THIMultiElement& owner) {
+    connector = c;
+    c->scheme = this;
+    c->owner = &owner;
+}
+
+THIMultiElement::THIMultiElement(THIWin* parent, void* scheme, int eventOutCount, int dataInCount)
+    : parentControl(parent),
+      eventOut(static_cast<std::size_t>(eventOutCount)),
+      dataIn(static_cast<std::size_t>(dataInCount)),
+      parentScheme(scheme) {}
+
+THIMultiElement::~THIMultiElement() {
+    if (connector != nullptr) delete connector->scheme;
+}
+
+void THIMultiElement::setCreator(Creator c) {
+    creator = c;
+    if (!createLazily) ensureBuilt();
+}
+
+void THIMultiElement::ensureBuilt() {
+    if (connector != nullptr || creator == nullptr) return;
+    const bool wasStarted = started();
+    setStarted(false);
+    connector = creator(*this, parentControl, parentScheme);
+    if (wasStarted) runStartup();
+}
+
+void THIMultiElement::eventIn(TData& value, std::uint16_t i) {
+    ensureBuilt();
+    if (connector != nullptr && i < connector->eventIn.size()) fire(connector->eventIn[i], value);
+}
+
+void THIMultiElement::dataOut(TData& value, std::uint16_t i) {
+    ensureBuilt();
+    if (connector != nullptr && i < connector->dataOut.size()) readRaw(connector->dataOut[i], value);
+    else value.makeBreak();
+}
+
+THIEditMulti::THIEditMulti(int eventInCount, int dataOutCount)
+    : eventIn(static_cast<std::size_t>(eventInCount)), dataOut(static_cast<std::size_t>(dataOutCount)) {}
+
+void THIEditMulti::eventOut(TData& value, std::uint16_t i) {
+    if (owner != nullptr && i < owner->eventOut.size()) fire(owner->eventOut[i], value);
+}
+
+void THIEditMulti::dataIn(TData& value, std::uint16_t i) {
+    if (owner != nullptr && i < owner->dataIn.size()) readRaw(owner->dataIn[i], value);
+    else value.makeBreak();
+}
+
+}  // namespace gascalc

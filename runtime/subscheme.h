@@ -1,0 +1,110 @@
+// Schemes and sub-schemes. A scheme owns its elements and frees them in the
+// reverse order of creation. A sub-scheme is three objects: the holder in the
+// parent scheme (THIMultiElement), the connector inside (THIEditMulti) and the
+// sub-scheme class itself (derived from TClassMultiBase).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "runtime/link.h"
+
+namespace gascalc {
+
+class THIWin;
+class THIEditMulti;
+class THIMultiElement;
+
+// Every element of a scheme; the scheme frees it.
+class Element {
+public:
+    Element() = default;
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+    virtual ~Element() = default;
+};
+
+// Owns a scheme's elements in creation order; frees them in reverse order.
+class SchemeBase {
+public:
+    SchemeBase() = default;
+    SchemeBase(const SchemeBase&) = delete;
+    SchemeBase& operator=(const SchemeBase&) = delete;
+    virtual ~SchemeBase();
+
+protected:
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        auto element = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = element.get();
+        elements_.push_back(std::move(element));
+        return raw;
+    }
+
+private:
+    std::vector<std::unique_ptr<Element>> elements_;
+};
+
+// Builds one sub-scheme class and answers its connector.
+using Creator = THIEditMulti* (*)(THIMultiElement& owner, THIWin* parentControl, void* parentScheme);
+
+class TClassMultiBase : public SchemeBase {
+public:
+    THIWin* mainControl = nullptr;     // the outermost control; absent without controls
+    THIEditMulti* connector = nullptr;
+
+protected:
+    // Step 5 of construction: the connector knows its scheme and its owner.
+    void attach(THIEditMulti* c, THIMultiElement& owner);
+};
+
+// The creator routine of a sub-scheme class.
+template <class Scheme>
+THIEditMulti* creatorOf(THIMultiElement& owner, THIWin* parentControl, void* parentScheme) {
+    auto* scheme = new Scheme(owner, parentScheme, parentControl);
+    return scheme->connector;
+}
+
+// The sub-scheme's holder in the parent scheme: the only thing the parent wires to.
+class THIMultiElement : public Element {
+public:
+    THIMultiElement(THIWin* parentControl, void* parentScheme, int eventOutCount, int dataInCount);
+    ~THIMultiElement() override;  // frees the sub-scheme, if it was built
+
+    // Storing the creator builds the sub-scheme at once unless createLazily is set.
+    void setCreator(Creator c);
+    void ensureBuilt();
+
+    // Outer event input i: fire the connector's eventIn[i] with the very record.
+    void eventIn(TData& value, std::uint16_t i);
+    // Outer data output i: readRaw through the connector's dataOut[i].
+    void dataOut(TData& value, std::uint16_t i);
+
+    THIEditMulti* connector = nullptr;
+    Creator creator = nullptr;
+    THIWin* parentControl = nullptr;
+    bool createLazily = false;
+    std::vector<Link> eventOut;  // where each outer event output leads in the parent
+    std::vector<Link> dataIn;    // where each outer data input reads from in the parent
+    void* parentScheme = nullptr;
+};
+
+// The connector inside a sub-scheme: the only thing inner elements wire to for outer points.
+class THIEditMulti : public Element {
+public:
+    THIEditMulti(int eventInCount, int dataOutCount);
+
+    // Inner event output i: fire the owner's eventOut[i].
+    void eventOut(TData& value, std::uint16_t i);
+    // Inner data input i: readRaw through the owner's dataIn[i].
+    void dataIn(TData& value, std::uint16_t i);
+
+    THIMultiElement* owner = nullptr;
+    TClassMultiBase* scheme = nullptr;
+    std::vector<Link> eventIn;  // inner target of each outer event input
+    std::vector<Link> dataOut;  // inner provider of each outer data output
+};
+
+}  // namespace gascalc
