@@ -1,0 +1,132 @@
+#include "runtime/edit.h"
+
+#include <algorithm>
+
+namespace gascalc {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string lowered(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+int clampCaret(int caret, const std::string& text) {
+    return std::clamp(caret, 0, static_cast<int>(text.size()));
+}
+
+}  // namespace
+
+THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
+    : THIWin(parent, settings), edit_(std::move(edit)), lastGood_(edit_.initialText) {
+    std::unique_ptr<platform::WinView> v;
+    if (platform::viewFactory() && parentView())
+        v = platform::viewFactory()->edit(*this, *parentView(), settings,
+                                          {edit_.initialText, edit_.readOnly, edit_.password});
+    finishCreation(std::move(v));
+    // Putting the initial text into the new box is its first change; it fires nothing.
+    changeText(edit_.initialText, 0);
+}
+
+bool THIEdit::isNumberText(const std::string& s, double* value) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t intStart = i;
+    while (i < n && isDigit(s[i])) ++i;
+    bool mantissa = i > intStart;
+    if (i < n && s[i] == '.') {
+        ++i;
+        const std::size_t fracStart = i;
+        while (i < n && isDigit(s[i])) ++i;
+        mantissa = mantissa || i > fracStart;
+    }
+    if (!mantissa) return false;
+    while (i < n && isBlank(s[i])) ++i;
+    if (i < n && s[i] == 'e') {
+        ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        const std::size_t expStart = i;
+        while (i < n && isDigit(s[i])) ++i;
+        if (i == expStart) return false;
+    }
+    if (i != n) return false;
+    try {
+        const double x = parseReal(s);
+        if (value != nullptr) *value = x;
+    } catch (const ArithmeticFault&) {
+        return false;  // beyond the double range: a text the box refuses
+    }
+    return true;
+}
+
+void THIEdit::changeText(std::string text, int caret) {
+    text_ = std::move(text);
+    caret_ = clampCaret(caret, text_);
+    if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
+    textChanged();
+}
+
+void THIEdit::textChanged() {
+    if (notify_) {
+        TData v;
+        if (readValue(v)) fire(changeEvent, v);
+    }
+    notify_ = true;
+}
+
+bool THIEdit::readValue(TData& out) {
+    if (edit_.valueKind == ValueKind::Text) {
+        out.makeText(text_);
+        return true;
+    }
+    const std::string low = lowered(text_);
+    double x = 0;
+    if (isNumberText(low, &x)) {
+        out.makeReal(x);
+        lastGood_ = text_;
+        lastGoodCaret_ = caret_;
+        return true;
+    }
+    if (!isNumberText(low + "0")) {
+        notify_ = false;
+        changeText(lastGood_, lastGoodCaret_);
+    } else if (text_.empty()) {
+        notify_ = false;
+        changeText("0", 0);
+        lastGood_ = "0";
+        lastGoodCaret_ = 0;
+    }
+    out.makeNull();
+    return false;
+}
+
+void THIEdit::setText(TData& value) {
+    setTextRan_ = true;
+    changeText(readText(value, textSource, std::string()), caret_);
+}
+
+void THIEdit::value(TData& out) {
+    if (!readValue(out)) out.makeNull();
+}
+
+void THIEdit::userEdited(const std::string& text, int caret) { changeText(text, caret); }
+
+bool THIEdit::enterPressed() {
+    if (!enterEvent.assigned()) return false;
+    TData v;
+    if (readValue(v)) {
+        setTextRan_ = false;
+        fire(enterEvent, v);
+        if (!setTextRan_) changeText(std::string(), 0);
+    }
+    return true;
+}
+
+}  // namespace gascalc

@@ -1,0 +1,69 @@
+// THIEdit: a single-line edit box that is both a value source and a display.
+//
+// Number boxes are the user's inputs and the hidden cells that carry
+// intermediate results as text; their number reader undoes any keystroke that
+// cannot make a number and puts "0" into an emptied box. Text boxes are
+// read-only displays. Every text put into the box counts as a change, also an
+// unchanged one, and raises changeEvent (but the very first, the initial text).
+#pragma once
+
+#include <string>
+
+#include "runtime/win.h"
+
+namespace gascalc {
+
+enum class ValueKind { Number, Text };
+
+struct EditSettings {
+    std::string initialText;
+    ValueKind valueKind = ValueKind::Number;
+    bool readOnly = false;
+    bool password = false;
+};
+
+class THIEdit : public THIWin, public platform::EditEvents {
+public:
+    THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit);
+
+    // Event input: text := readText(value, textSource, no default); the caret stays.
+    void setText(TData& value);
+    // Data output: the value reader's answer (Real or String), NULL when it refuses.
+    void value(TData& out);
+
+    Link textSource;
+    Link changeEvent;
+    Link enterEvent;  // the Enter key is taken only when this is assigned
+
+    const std::string& text() const { return text_; }
+    int caret() const { return caret_; }
+    ValueKind valueKind() const { return edit_.valueKind; }
+    bool readOnly() const { return edit_.readOnly; }
+
+    // What the user does (called by the view, or directly without windows).
+    void userEdited(const std::string& text, int caret) override;
+    bool enterPressed() override;
+    void mouseDown(MouseButton button) override { reportMouse(true, button); }
+    void mouseUp(MouseButton button) override { reportMouse(false, button); }
+
+    // The number grammar of the reader, on a lower-cased text; also requires the
+    // value to lie in the double range (a text such as 1e999 is refused).
+    static bool isNumberText(const std::string& lowered, double* value = nullptr);
+
+private:
+    // The one place the text changes; raises the change notification.
+    void changeText(std::string text, int caret);
+    void textChanged();
+    // Runs the value reader; false when it refuses (it may correct the box).
+    bool readValue(TData& out);
+
+    EditSettings edit_;
+    std::string text_;
+    int caret_ = 0;
+    bool notify_ = false;
+    bool setTextRan_ = false;
+    std::string lastGood_;
+    int lastGoodCaret_ = 0;
+};
+
+}  // namespace gascalc

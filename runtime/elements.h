@@ -1,0 +1,20 @@
+// The logic and control elements the schemes are drawn from.
+#pragma once
+
+#include "runtime/button.h"
+#include "runtime/do_data.h"
+#include "runtime/edit.h"
+#include "runtime/get_data.h"
+#include "runtime/group_box.h"
+#include "runtime/hub.h"
+#include "runtime/index_to_chanel.h"
+#include "runtime/label.h"
+#include "runtime/main_form.h"
+#include "runtime/memo.h"
+#include "runtime/memory.h"
+#include "runtime/menu_ex.h"
+#include "runtime/scroll_bar.h"
+#include "runtime/switch.h"
+#include "runtime/tab_control.h"
+#include "runtime/win.h"
+#include "runtime/win_exec.h"
