@@ -10,18 +10,6 @@ constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
 
 }  // namespace
 
-double stored(long double x) {
-    if (!std::isfinite(x)) throw ArithmeticFault();
-    const double d = static_cast<double>(x);
-    if (!std::isfinite(d)) throw ArithmeticFault();
-    return d;
-}
-
-long double quotient(long double a, long double b) {
-    if (b == 0) throw ArithmeticFault();
-    return a / b;
-}
-
 long double squareRoot(long double x) {
     if (x < 0) throw ArithmeticFault();
     return std::sqrt(x);

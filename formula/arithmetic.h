@@ -6,16 +6,27 @@
 // infinity or a NaN.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "runtime/data.h"
 
 namespace gascalc::arith {
 
-// Rounds to a double; a result that is no finite double is a fault.
-double stored(long double x);
+// Rounds to a double; a result that is no finite double is a fault. An
+// infinity or NaN stays one in the narrowing, so one test covers both.
+inline double stored(long double x) {
+    const double d = static_cast<double>(x);
+    if (!std::isfinite(d)) throw ArithmeticFault();
+    return d;
+}
 
-long double quotient(long double a, long double b);  // b = 0: fault
+// b = 0: fault.
+inline long double quotient(long double a, long double b) {
+    if (b == 0) throw ArithmeticFault();
+    return a / b;
+}
+
 long double squareRoot(long double x);               // x < 0: fault
 long double log2Of(long double x);                   // x <= 0: fault
 long double lnOf(long double x);                     // natural logarithm; x <= 0: fault

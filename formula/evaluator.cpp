@@ -1,6 +1,7 @@
 #include "formula/evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "formula/accessors.h"
@@ -28,13 +29,28 @@ enum class Tok : std::uint8_t {
     Star, Plus, Minus, Slash, Caret,
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool isNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 192;
-}
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
+// Character classes of code page 1251, one table lookup per test.
+enum : std::uint8_t { kBlank = 1, kDigit = 2, kHexDigit = 4, kNameStart = 8 };
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> t{};
+    t[' '] = t['\t'] = kBlank;
+    for (int c = '0'; c <= '9'; ++c) t[c] = kDigit | kHexDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kNameStart;
+    for (int c = 'a'; c <= 'z'; ++c) t[c] = kNameStart;
+    for (int c = 'A'; c <= 'F'; ++c) t[c] |= kHexDigit;
+    for (int c = 'a'; c <= 'f'; ++c) t[c] |= kHexDigit;
+    t['_'] = kNameStart;
+    for (int c = 192; c <= 255; ++c) t[c] = kNameStart;
+    return t;
+}();
+
+bool is(char c, std::uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
+bool isBlank(char c) { return is(c, kBlank); }
+bool isDigit(char c) { return is(c, kDigit); }
+bool isHexDigit(char c) { return is(c, kHexDigit); }
+bool isNameStart(char c) { return is(c, kNameStart); }
+bool isNameChar(char c) { return is(c, kNameStart | kDigit); }
 
 bool truth(double x) { return x != 0; }
 double flag(bool b) { return b ? 1.0 : 0.0; }
