@@ -1,6 +1,11 @@
 #include "tests/formula/formula_fixture.h"
 
+#include <cmath>
+#include <random>
 #include <string>
+
+#include "formula/accessors.h"
+#include "formula/cp1251.h"
 
 namespace gascalc::testing {
 namespace {
@@ -50,6 +55,41 @@ TEST_F(Limits, EveryByteIsReadSafely) {
         evaluator.calculate(event, arguments);  // any outcome, no crash
     }
     CHECK_ERROR(std::string("1\xFF", 2), 0, 1);  // a stray byte is one character
+}
+
+class Ones : public ArrayAccessor {
+public:
+    bool element(const TData&, TData& out) override {
+        out.makeReal(1);
+        return true;
+    }
+};
+
+// Texts stitched at random from pieces of the language: every calculation ends
+// with a finite result or with a failure inside the text.
+TEST_F(Limits, RandomTextsEndInAResultOrAFailureInsideTheText) {
+    static const char* const kPieces[] = {
+        "(", ")", "1", "0", "9", ".", "e", "E", "+", "-", "*", "/", "^", " ", "\t", ",", "[", "]", "<", ">", "=",
+        "<=", "%", "%1", "%2", "%0", "$F", "0x", "sin", "min", "round", "atan", "div", "mod", "and", "xor", "pi",
+        "ln", "пи", "!", "_"};
+    Ones ones;
+    provide(0, TData::real(0.5));
+    provide(1, ones.value());
+    std::mt19937 random(20240607);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        for (int k = length(random); k > 0; --k) text += kPieces[piece(random)];
+        if (run(text)) {
+            EXPECT_TRUE(std::isfinite(evaluator.lastResult())) << text;
+            continue;
+        }
+        const int characters = static_cast<int>(utf8ToCp1251(text).size());
+        EXPECT_TRUE(evaluator.errorCode() == 0 || evaluator.errorCode() == 1) << text;
+        EXPECT_GE(evaluator.failurePosition(), 0) << text;
+        EXPECT_LE(evaluator.failurePosition(), characters) << text;
+    }
 }
 
 }  // namespace
