@@ -6,15 +6,17 @@
 
 #include "formula/accessors.h"
 #include "formula/arithmetic.h"
-#include "formula/cp1251.h"
 #include "formula/functions.h"
 #include "formula/names.h"
+#include "runtime/cp1251.h"
 
 namespace gascalc {
 
 namespace {
 
 constexpr char kEndMarker = '\x01';
+// Stands for an end marker inside the text, so that only the appended one ends it.
+constexpr char kNoToken = '?';
 constexpr double kDegree = 0.017453292519943295;
 
 // The two failure classes raised by the parser; arithmetic faults arrive as
@@ -489,7 +491,7 @@ Evaluator::Evaluator() : text_(1, kEndMarker) {}
 void Evaluator::setFormula(std::string_view text) {
     text_ = utf8ToCp1251(text);
     // Only the appended marker ends the text.
-    std::replace(text_.begin(), text_.end(), kEndMarker, kUnmappedCharacter);
+    std::replace(text_.begin(), text_.end(), kEndMarker, kNoToken);
     text_.push_back(kEndMarker);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formula/accessors.h"
-#include "formula/cp1251.h"
+#include "runtime/cp1251.h"
 
 namespace gascalc::testing {
 namespace {
