@@ -40,7 +40,7 @@ THIMathParse::THIMathParse(const MathParseSettings& settings)
 
 void THIMathParse::calc(TData& value) {
     if (evaluator_.calculate(value, argSources)) {
-        deliver(evaluator_.lastResult(), realResult_, value);
+        deliver(evaluator_.lastResult(), realResult_, value);  // the evaluator checked an Integer's range
         continueWith(value, resultEvent);
         return;
     }

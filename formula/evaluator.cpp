@@ -282,11 +282,12 @@ private:
 
     // Both operands rounded to 64-bit integers; the quotient truncated toward
     // zero, the remainder with the sign of the dividend.
-    static double integerDivision(bool quotient, double a, double b) {
+    static double integerDivision(bool div, double a, double b) {
         const std::int64_t x = roundToInt64(a);
         const std::int64_t y = roundToInt64(b);
+        // The one quotient beyond the 64-bit range traps on the hardware, for mod as well.
         if (y == 0 || (x == INT64_MIN && y == -1)) throw ArithmeticFault();
-        return static_cast<double>(quotient ? x / y : x % y);
+        return static_cast<double>(div ? x / y : x % y);
     }
 
     double power() {
@@ -373,9 +374,9 @@ private:
         case Name::Log: {
             expect(Tok::Comma);
             next();
-            const double y = comparison();
+            const double second = comparison();
             closeWith(Tok::RParen);
-            return f == Name::Atan ? functions::atan(x, y, ev_.angleFactor_) : functions::log(x, y);
+            return f == Name::Atan ? functions::atan(x, second, ev_.angleFactor_) : functions::log(x, second);
         }
         case Name::Round:
         case Name::Frac:

@@ -61,7 +61,7 @@ long double value(Name f, long double x, long double angle) {
     case Name::Sqrt: return squareRoot(x);
     case Name::Abs: return x >= 0 ? x : -x;
     case Name::Sign: return x < 0 ? -1.0L : (x > 0 ? 1.0L : x);
-    default: throw ArithmeticFault();
+    default: throw ArithmeticFault();  // not a function of one argument
     }
 }
 
