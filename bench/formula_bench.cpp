@@ -23,11 +23,12 @@ void evaluate(benchmark::State& state, const std::string& text, int argCount) {
         cells[static_cast<std::size_t>(i)].value = TData::real(1.1 + 0.1 * i);
         links[static_cast<std::size_t>(i)] = to<&Cell::answer>(&cells[static_cast<std::size_t>(i)]);
     }
+    const std::span<const Link> arguments(links.data(), static_cast<std::size_t>(argCount));
     Evaluator evaluator;
     evaluator.setFormula(text);
     const TData event;
     for (auto _ : state) {
-        const bool ok = evaluator.calculate(event, std::span<const Link>(links.data(), static_cast<std::size_t>(argCount)));
+        const bool ok = evaluator.calculate(event, arguments);
         benchmark::DoNotOptimize(ok);
     }
     state.SetLabel(std::to_string(text.size()) + " characters");
