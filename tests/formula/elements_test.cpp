@@ -203,7 +203,7 @@ MathSettings math(MathOperation op, double d1, double d2) {
 
 class MathElement : public Elements {
 protected:
-    // Runs one calc with the event value; answers what came out of each event.
+    // Runs one calc with the event value; the probes record what each event carried.
     void run(THIMath& m, TData event = {}) {
         m.resultEvent = results.link();
         m.errorEvent = errors.link();
