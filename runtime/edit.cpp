@@ -94,7 +94,9 @@ bool THIEdit::readValue(TData& out) {
         lastGoodCaret_ = caret_;
         return true;
     }
-    if (!isNumberText(low + "0")) {
+    std::string withZero = low;
+    withZero.push_back('0');  // could the text still become a number?
+    if (!isNumberText(withZero)) {
         notify_ = false;
         changeText(lastGood_, lastGoodCaret_);
     } else if (text_.empty()) {
