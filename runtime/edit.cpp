@@ -94,15 +94,13 @@ bool THIEdit::readValue(TData& out) {
         lastGoodCaret_ = caret_;
         return true;
     }
-    std::string withZero = low;
-    withZero.push_back('0');  // could the text still become a number?
-    if (!isNumberText(withZero)) {
+    if (!isNumberText(low + "0")) {
         notify_ = false;
         changeText(lastGood_, lastGoodCaret_);
     } else if (text_.empty()) {
         notify_ = false;
         changeText("0", 0);
-        lastGood_ = "0";
+        lastGood_ = text_;
         lastGoodCaret_ = 0;
     }
     out.makeNull();
