@@ -1,5 +1,7 @@
 #include "app/main_scheme.h"
 
+#include "app/banner.h"
+#include "app/help_windows.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 
@@ -129,8 +131,11 @@ TClassMainForm_1A57300::TClassMainForm_1A57300() {
     // Sub-schemes, built in this order: Nx19ResultPanel, Nx19InputPanel, AboutWindow,
     // LicenceWindow, GergInputPanel, GostInputPanel, GergResultPanel, GostResultPanel,
     // BannerPanel. Their group boxes go above the tab row and the buttons.
+    AboutWindow->setCreator(&creatorOf<TClassChildForm_1C44B10>);
+    LicenceWindow->setCreator(&creatorOf<TClassChildForm_1C44C70>);
     GostInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
     GostResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
+    BannerPanel->setCreator(&creatorOf<TClassMultiElement_1C46B60>);
 }
 
 }  // namespace gascalc
