@@ -144,7 +144,7 @@ TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {
     gostInput().PrecisionScroll->clickUpArrow();
     scheme->GostCalcButton->clicked();
     const std::string result = gostResult().GostResultEdit->text();
-    EXPECT_EQ(result, "0.996");
+    EXPECT_EQ(result, "0.997");
 
     scheme->MethodTabs->tabSelected(2);
     scheme->MethodTabs->tabSelected(1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -109,14 +110,19 @@ TEST_F(GostPanels, InputsThatAreNotNumbers) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// "-273.15" reads as -273.15000000000003, and so does the formula's 273.15:
+// the absolute temperature is exactly 0 and the division by it fails.
 TEST_F(GostPanels, AbsoluteZeroFailsAndKeepsThePreviousResult) {
     EXPECT_EQ(calculate(), "0.9961");
     type(in().TemperatureEdit, "-273.15");
+    TData t;
+    in().TemperatureEdit->value(t);
+    EXPECT_EQ(t.realValue, std::nextafter(-273.15, -300.0));
+
     EXPECT_EQ(calculate(), "0.9961");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
-    EXPECT_EQ(boxes[0].text.rfind("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ", 0), 0u)
-        << boxes[0].text;
+    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83");
     EXPECT_EQ(out().GostFormula->errorCode(), 1);
 
     type(in().TemperatureEdit, "15");
