@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
             app::showSchemeInfo();  // without windows the box's text goes to stderr
             return 0;
         }
-        std::fputs("gascalc: no display to open the window on (set DISPLAY or WAYLAND_DISPLAY,\n"
-                   "or QT_QPA_PLATFORM=offscreen to run without one).\n",
+        std::fputs("gascalc: no display to open the main window on; run it on a desktop\n"
+                   "(with DISPLAY or WAYLAND_DISPLAY set).\n",
                    stderr);
         return 1;
     }
