@@ -11,7 +11,9 @@ bool wantsSchemeInfo(int argc, const char* const* argv) {
     return argc > 1 && std::string_view(argv[1]) == "/ih";
 }
 
-void showSchemeInfo() { platform::showMessageBox("Scheme Info", "Сделано в редакторе схем.", platform::BoxOwner::None); }
+void showSchemeInfo() {
+    platform::showMessageBox("Scheme Info", "Сделано в редакторе схем.", platform::BoxOwner::None);
+}
 
 int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop) {
     goQuiet();

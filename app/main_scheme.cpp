@@ -47,8 +47,6 @@ const WinSettings kBannerButton{.rect = {15, 200, 335, 25},
                                 .tabOrder = -1,
                                 .cursor = Cursor::Hand};
 
-constexpr std::uint16_t kGostInputCount = 5;
-
 }  // namespace
 
 TClassMainForm_1A57300::TClassMainForm_1A57300() {

@@ -24,6 +24,9 @@ public:
     void* parentScheme;
 };
 
+// The five values the formula reads, one outer data input each.
+inline constexpr std::uint16_t kGostInputCount = 5;
+
 // K = 1.00185 + p·(0.0523625 − 20.5799/T − 0.244369·xCO2), with p the absolute
 // pressure in MPa and T the absolute temperature, rounded to the step.
 inline constexpr const char* kGostFormula =
