@@ -29,6 +29,10 @@ public:
     explicit FormViewImpl(FormWindow* window) : ViewOf(window) { window->view = this; }
 
     QWidget* container() const override { return w() ? w()->client() : nullptr; }
+    // A hidden window has nothing to come forward over.
+    void raise() override {
+        if (w() && w()->isVisible()) w()->raise();
+    }
     void setCaption(const std::string& caption) override {
         if (w()) w()->setWindowTitle(QString::fromStdString(caption));
     }

@@ -38,23 +38,6 @@ Qt::MouseButton toQt(MouseButton b) {
     return Qt::NoButton;
 }
 
-// Where the style puts a scroll bar's arrow.
-QPoint arrowOf(QScrollBar& bar, bool up) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar.orientation();
-    opt.minimum = bar.minimum();
-    opt.maximum = bar.maximum();
-    opt.sliderPosition = bar.sliderPosition();
-    opt.sliderValue = bar.value();
-    opt.singleStep = bar.singleStep();
-    opt.pageStep = bar.pageStep();
-    if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-    const auto control = up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, control, &bar).center();
-}
-
 class QtDriver final : public UiDriver {
 public:
     std::string name() const override { return "Qt"; }
@@ -76,7 +59,8 @@ public:
 
     void clickArrow(THIScrollBar& bar, bool up) override {
         auto* w = widgetAs<QScrollBar>(bar);
-        QTest::mouseClick(w, Qt::LeftButton, {}, arrowOf(*w, up));
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          scrollBarPart(*w, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine));
     }
     int shownPosition(THIScrollBar& bar) override { return widgetAs<QScrollBar>(bar)->value(); }
 
@@ -111,6 +95,21 @@ private:
 };
 
 }  // namespace
+
+QPoint scrollBarPart(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider opt;
+    opt.initFrom(&bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar.orientation();
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.sliderPosition = bar.sliderPosition();
+    opt.sliderValue = bar.value();
+    opt.singleStep = bar.singleStep();
+    opt.pageStep = bar.pageStep();
+    if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar).center();
+}
 
 std::vector<UiDriver*> uiDrivers() {
     static QtDriver driver;

@@ -244,24 +244,27 @@ TEST_F(QtWidgets, ScrollBarReportsActionsAndTheirEnd) {
     ASSERT_NE(bar, nullptr);
     view->setVisible(true);
 
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(10, 195));  // the down arrow
-    EXPECT_EQ(log.take(), (std::vector{ScrollCode::LineDown, ScrollCode::EndScroll}));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(10, 150));  // the track below the thumb
-    EXPECT_EQ(log.take(), (std::vector{ScrollCode::PageDown, ScrollCode::EndScroll}));
+    const auto click = [&](QStyle::SubControl part) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(*bar, part));
+        return log.take();
+    };
+    EXPECT_EQ(click(QStyle::SC_ScrollBarAddLine), (std::vector{ScrollCode::LineDown, ScrollCode::EndScroll}));
+    EXPECT_EQ(click(QStyle::SC_ScrollBarAddPage), (std::vector{ScrollCode::PageDown, ScrollCode::EndScroll}));
+    EXPECT_EQ(click(QStyle::SC_ScrollBarSubPage), (std::vector{ScrollCode::PageUp, ScrollCode::EndScroll}));
     QTest::keyClick(bar, Qt::Key_Up);
     EXPECT_EQ(log.take(), (std::vector{ScrollCode::LineUp, ScrollCode::EndScroll}));
+    QTest::keyClick(bar, Qt::Key_End);
+    EXPECT_EQ(log.take(), (std::vector{ScrollCode::Bottom, ScrollCode::EndScroll}));
 
-    const QPoint thumb(10, 20 + bar->value() * 0);
-    bar->setValue(0);
-    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 25));
-    QTest::mouseMove(bar, QPoint(10, 60));
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, 60));
+    const QPoint thumb = scrollBarPart(*bar, QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(bar, thumb - QPoint(0, 30));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb - QPoint(0, 30));
     const auto drag = log.take();
     ASSERT_GE(drag.size(), 3u);
     EXPECT_EQ(drag.front(), ScrollCode::ThumbTrack);
     EXPECT_EQ(drag[drag.size() - 2], ScrollCode::ThumbPosition);
     EXPECT_EQ(drag.back(), ScrollCode::EndScroll);
-    (void)thumb;
 
     QWheelEvent wheel(QPointF(10, 100), bar->mapToGlobal(QPointF(10, 100)), {}, QPoint(0, -120),
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -410,8 +413,7 @@ TEST_F(QtWidgets, FormIconComesFromTheResources) {
     THIMainForm& help = helpForm(436, 265);
     platform::setResourceService(previous);
     EXPECT_FALSE(widgetOf(help.view())->windowIcon().isNull());
-    EXPECT_TRUE(window()->windowIcon().availableSizes().isEmpty() ||
-                window()->windowIcon().cacheKey() != widgetOf(help.view())->windowIcon().cacheKey());
+    EXPECT_TRUE(window()->windowIcon().isNull());  // built before the icon was there
 }
 
 struct SeenBox {
