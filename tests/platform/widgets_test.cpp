@@ -29,6 +29,7 @@
 #include "platform/services.h"
 #include "runtime/elements.h"
 #include "tests/platform/qt_test.h"
+#include "tests/runtime/form_scheme.h"
 
 namespace gascalc::testing {
 namespace {
@@ -37,12 +38,6 @@ using platform::qt::containerOf;
 using platform::qt::toQColor;
 using platform::qt::toQFont;
 using platform::qt::widgetOf;
-
-WinSettings at(int left, int top, int width, int height) {
-    WinSettings s;
-    s.rect = {left, top, width, height};
-    return s;
-}
 
 template <class W>
 W* widgetAs(const THIWin& win) {
@@ -59,28 +54,16 @@ struct Counter {
 };
 
 // A main window with the real widgets behind it, shown and live.
-class QtWidgets : public ::testing::Test {
+class QtWidgets : public ::testing::Test, protected FormScheme {
 protected:
     void SetUp() override {
-        resetRuntime();
         previous_ = platform::viewFactory();
         platform::setViewFactory(&qtFactory());
-        form = std::make_unique<THIMainForm>(nullptr, at(20, 105, 375, 297), platform::FormSpec{"Main"});
-        goLive();
-        runStartup();
+        build();
     }
     void TearDown() override {
-        while (!elements_.empty()) elements_.pop_back();
-        form.reset();
+        free();
         platform::setViewFactory(previous_);
-        resetRuntime();
-    }
-    template <class T, class... Args>
-    T& make(Args&&... args) {
-        auto element = std::make_unique<T>(std::forward<Args>(args)...);
-        T& e = *element;
-        elements_.push_back(std::move(element));
-        return e;
     }
     THIMainForm& helpForm(int width, int height) {
         WinSettings s = at(35, 105, width, height);
@@ -93,11 +76,8 @@ protected:
     QWidget* window() const { return widgetOf(form->view()); }
     QWidget* client() const { return containerOf(form->view()); }
 
-    std::unique_ptr<THIMainForm> form;
-
 private:
     platform::ViewFactory* previous_ = nullptr;
-    std::vector<std::unique_ptr<Element>> elements_;
 };
 
 // Why the edit view sets the caret itself and leaves notification to the element.

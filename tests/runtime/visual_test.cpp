@@ -6,48 +6,25 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "tests/runtime/form_scheme.h"
 #include "tests/runtime/ui_driver.h"
 
 namespace gascalc::testing {
 namespace {
 
-struct Recorder {
-    std::vector<TData> seen;
-    void take(TData& v) { seen.push_back(v); }
-    Link link() { return to<&Recorder::take>(this); }
-};
-
-WinSettings at(int left, int top, int width, int height) {
-    WinSettings s;
-    s.rect = {left, top, width, height};
-    return s;
-}
-
-class VisualElements : public ::testing::TestWithParam<UiDriver*> {
+class VisualElements : public ::testing::TestWithParam<UiDriver*>, protected FormScheme {
 protected:
     UiDriver& ui = *GetParam();
 
     void SetUp() override {
-        resetRuntime();
         ui.install();
-        form = std::make_unique<THIMainForm>(nullptr, at(20, 105, 375, 297), platform::FormSpec{"Test"});
-        goLive();
-        runStartup();
+        build();
     }
     void TearDown() override {
-        while (!elements_.empty()) elements_.pop_back();
-        form.reset();
+        free();
         ui.uninstall();
-        resetRuntime();
     }
 
-    template <class T, class... Args>
-    T& make(Args&&... args) {
-        auto element = std::make_unique<T>(std::forward<Args>(args)...);
-        T& e = *element;
-        elements_.push_back(std::move(element));
-        return e;
-    }
     THIEdit& numberBox(const std::string& text) {
         return make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{text, ValueKind::Number, false, false});
     }
@@ -66,11 +43,6 @@ protected:
         EXPECT_EQ(edit.caret(), caret);
         EXPECT_EQ(ui.shownCaret(edit), caret);
     }
-
-    std::unique_ptr<THIMainForm> form;
-
-private:
-    std::vector<std::unique_ptr<Element>> elements_;
 };
 
 TEST_P(VisualElements, KeystrokeThatCannotMakeANumberIsUndoneWithTheCaretInPlace) {
