@@ -28,6 +28,7 @@
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
 #include "runtime/elements.h"
+#include "runtime/resource_text.h"
 #include "tests/platform/qt_test.h"
 #include "tests/runtime/form_scheme.h"
 
@@ -293,7 +294,9 @@ TEST_F(QtWidgets, MenuItemsShowTheirPictureAndText) {
 TEST_F(QtWidgets, MenuWithoutItsStripShowsTextOnly) {
     platform::MenuSpec spec;
     spec.items = {"О программе"};
+    const auto previous = platform::setResourceService([](std::string_view) { return std::string(); });
     make<ThiMenuEx>(*form, spec);
+    platform::setResourceService(previous);
     auto* bar = window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->actions()[0]->icon().isNull());
@@ -381,19 +384,12 @@ TEST_F(QtWidgets, ControlsOutlivingTheirWindowAreHarmless) {
 }
 
 TEST_F(QtWidgets, FormIconComesFromTheResources) {
-    QImage icon(16, 16, QImage::Format_RGB32);
-    icon.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    icon.save(&buffer, "PNG");
-    const auto previous = platform::setResourceService([&](std::string_view name) {
-        return name == "ICON0" ? std::string(png.constData(), static_cast<std::size_t>(png.size())) : std::string();
-    });
+    EXPECT_TRUE(window()->testAttribute(Qt::WA_SetWindowIcon));  // the program's ICON0
+    EXPECT_FALSE(window()->windowIcon().isNull());
+    const auto previous = platform::setResourceService([](std::string_view) { return std::string(); });
     THIMainForm& help = helpForm(436, 265);
     platform::setResourceService(previous);
-    EXPECT_FALSE(widgetOf(help.view())->windowIcon().isNull());
-    EXPECT_TRUE(window()->windowIcon().isNull());  // built before the icon was there
+    EXPECT_FALSE(widgetOf(help.view())->testAttribute(Qt::WA_SetWindowIcon));
 }
 
 struct SeenBox {
@@ -432,6 +428,19 @@ TEST(QtResources, FoundByNameWithoutRegardToCase) {
     EXPECT_EQ(platform::resourceBytes("SAMPLE.TXT"), "sample resource\r\n");
     EXPECT_EQ(platform::resourceBytes("Str9"), "");
     EXPECT_EQ(platform::resourceBytes(""), "");
+}
+
+// The program's own resources, compiled in as the program has them.
+TEST(QtResources, ProgramResourcesAreThere) {
+    EXPECT_EQ(loadResourceText("Str1").rfind("     Программа расчета", 0), 0u);
+    EXPECT_FALSE(loadResourceText("Str2").empty());
+    const std::string icon = platform::resourceBytes("ICON0");
+    QPixmap picture;
+    EXPECT_TRUE(picture.loadFromData(reinterpret_cast<const uchar*>(icon.data()), static_cast<uint>(icon.size())));
+    const std::string strip = platform::resourceBytes("BITMAP0");
+    const QImage images = QImage::fromData(QByteArray(strip.data(), static_cast<qsizetype>(strip.size())));
+    EXPECT_GE(images.width(), 2 * 16);  // a picture for each menu item
+    EXPECT_GE(images.height(), 16);
 }
 
 TEST(QtApplication, HasADisplayOnceRunning) { EXPECT_TRUE(platform::qt::Application::hasDisplay()); }
