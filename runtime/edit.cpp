@@ -103,7 +103,7 @@ bool THIEdit::readValue(TData& out) {
     } else if (text_.empty()) {
         notify_ = false;
         changeText("0", 0);
-        lastGood_ = "0";
+        lastGood_ = text_;
     }
     out.makeNull();
     return false;
