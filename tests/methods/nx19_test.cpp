@@ -1,5 +1,5 @@
-// The NX-19 mod panels, headless, wired to each other as the main scheme wires
-// them: the button hub calculates, then displays.
+// The NX-19 mod panels inside the main scheme, without windows.
+#include "app/main_scheme.h"
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ Reference reference(const Gas& g) {
 
 struct Box {
     std::string caption, text;
+    platform::BoxOwner owner;
 };
 
 // Counts the change notifications of a cell and hands each one on unchanged.
@@ -72,31 +74,36 @@ struct DeliveryCounter {
     }
 };
 
+// The main scheme built quietly and started, without windows, with the
+// NX-19 mod tab chosen.
 class Nx19Panels : public ::testing::Test {
 protected:
     void SetUp() override {
         resetRuntime();
         previousBoxes_ = platform::setMessageBoxService(
-            [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
-                boxes.push_back({std::string(caption), std::string(text)});
+            [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
+                boxes.push_back({std::string(caption), std::string(text), owner});
             });
-        resultHolder.dataIn[0] = to<&THIMultiElement::dataOut>(&inputHolder, 0);
-        resultHolder.dataIn[1] = to<&THIMultiElement::dataOut>(&inputHolder, 1);
-        buttonHub.outputs[0] = to<&THIMultiElement::eventIn>(&inputHolder, 1);
-        buttonHub.outputs[1] = to<&THIMultiElement::eventIn>(&resultHolder, 1);
-        resultHolder.setCreator(&creatorOf<TClassChildGroupBox_179D2F0>);
-        inputHolder.setCreator(&creatorOf<TClassChildGroupBox_179D450>);
+        scheme = std::make_unique<TClassMainForm_1A57300>();
         goLive();
+        runStartup();
+        scheme->MethodTabs->tabSelected(2);
     }
     void TearDown() override {
-        platform::setMessageBoxService(previousBoxes_);
+        goQuiet();
+        scheme.reset();
+        platform::setMessageBoxService(std::move(previousBoxes_));
         resetRuntime();
     }
 
-    TClassChildGroupBox_179D450& in() { return *static_cast<TClassChildGroupBox_179D450*>(inputHolder.connector->scheme); }
-    TClassChildGroupBox_179D2F0& out() { return *static_cast<TClassChildGroupBox_179D2F0*>(resultHolder.connector->scheme); }
+    TClassChildGroupBox_179D450& in() {
+        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_179D2F0& out() {
+        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    }
 
-    void calculate() { fireNull(to<&THIHub::fireAll>(&buttonHub)); }
+    void calculate() { scheme->Nx19CalcButton->clicked(); }
     static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
     void enter(const Gas& g) {
         type(in().BarometricPressureEdit, formatReal(g.barometric));
@@ -114,10 +121,7 @@ protected:
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
 
-    THIGroupBox window{nullptr, WinSettings{}, ""};
-    THIMultiElement resultHolder{&window, nullptr, 0, 2};
-    THIMultiElement inputHolder{&window, nullptr, 0, 0};
-    THIHub buttonHub{2};
+    std::unique_ptr<TClassMainForm_1A57300> scheme;
     std::vector<Box> boxes;
 
 private:
@@ -241,6 +245,7 @@ TEST_F(Nx19Panels, NegativePressureStopsTheChainAfterRowSeven) {
     calculate();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
+    EXPECT_EQ(boxes[0].owner, platform::BoxOwner::MainWindow);
     EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 27");
     EXPECT_LT(number(in().PaEdit), 0);
     EXPECT_NEAR(number(in().DTaEdit), 0.71892 * 303.15 / 195.153711375 + 0.0007 - 1.09, 1e-12);  // row 7 ran
