@@ -18,6 +18,8 @@
 #include "app/entry.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
 #include "platform/qt/application.h"
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
@@ -190,6 +192,44 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+}
+
+// The NX-19 mod tab: its panels, typed inputs, the stepper and the button.
+class Nx19OnScreen : public MainWindowOnScreen {
+protected:
+    TClassChildGroupBox_179D450& in() {
+        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_179D2F0& out() {
+        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    }
+};
+
+TEST_F(Nx19OnScreen, ChooseTypeAndCalculate) {
+    selectTab(2);
+    EXPECT_TRUE(seenAt(in().Nx19InputBox, kInputPoint));
+    EXPECT_TRUE(seenAt(out().Nx19ResultBox, kResultPoint));
+
+    retype(in().TemperatureEdit, "0");
+    click(scheme->Nx19CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.9972");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9992");
+
+    QTest::keyClick(widget(in().PrecisionScroll), Qt::Key_Up);
+    EXPECT_EQ(textOf(in().PrecisionEdit), "0.001");
+    click(scheme->Nx19CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.997");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.999");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The hidden cells are shown widgets that the group box clips away.
+TEST_F(Nx19OnScreen, CellsAreClippedNotHidden) {
+    const QWidget* box = widget(in().Nx19InputBox);
+    for (const THIEdit* cell : {in().PabsEdit, in().DTaEdit, in().ZfcEdit, in().KcEdit, in().PaStdEdit}) {
+        EXPECT_TRUE(widget(cell)->isVisible());
+        EXPECT_FALSE(box->rect().intersects(widget(cell)->geometry()));
+    }
 }
 
 using ProgramOnScreen = OnScreen;
