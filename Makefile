@@ -1,10 +1,13 @@
 # The whole set-up: `make run` builds and starts the program, `make test`
 # builds and runs every test. Both install the Debian packages they need.
+# `make test-asan` runs the tests under AddressSanitizer and UBSan, `make fuzz`
+# runs each fuzz target for FUZZ_SECONDS.
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test bench screenshot clean
+.PHONY: deps build run test test-asan fuzz bench screenshot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -21,6 +24,21 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Leaks of the system's font and display libraries are suppressed, never ours.
+test-asan: deps
+	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASCALC_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	@scripts/install-deps.sh fuzz
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DGASCALC_FUZZ=ON -DGASCALC_GUI=OFF -DGASCALC_TESTS=OFF
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png
 
@@ -30,4 +48,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz

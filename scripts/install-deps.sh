@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the offscreen GUI need,
-# only when one of them is missing.
+# only when one of them is missing. `install-deps.sh fuzz` adds the compiler
+# and runtime of the fuzz targets, which only `make fuzz` needs.
 set -e
 PACKAGES="cmake ninja-build g++ make libgtest-dev libbenchmark-dev libmuparser-dev
 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+[ "$1" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
