@@ -1,0 +1,25 @@
+// The banner sub-scheme: gives the banner button a pressed look. A mouse
+// button going down sets the caption " ВЕРЛАНТА", going up "ВЕРЛАНТА ".
+//
+// Outer points: eventIn[0] mouse down, eventIn[1] mouse up; eventOut[1] the
+// new caption (a String); eventOut[0] dataIn[0] plus or minus 1 (unused).
+#pragma once
+
+#include "formula/elements.h"
+#include "runtime/elements.h"
+
+namespace gascalc {
+
+class TClassMultiElement_1C46B60 : public TClassMultiBase {
+public:
+    TClassMultiElement_1C46B60(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+
+    THIEditMulti* Connector;
+    THIMath* BannerAdd;
+    THISwitch* BannerSwitch;
+    THIDoData* BannerPlusOne;
+    THIDoData* BannerMinusOne;
+    void* parentScheme;
+};
+
+}  // namespace gascalc

@@ -1,0 +1,43 @@
+// The two help windows: a hidden form owned by the main window with one
+// read-only memo showing a resource text. Shown by their menu item, hidden
+// (never destroyed) when closed.
+#pragma once
+
+#include "runtime/elements.h"
+
+namespace gascalc {
+
+// What differs between the two windows.
+struct HelpWindowSettings {
+    platform::Rect form;    // screen position and outer size
+    platform::Rect memo;    // fills the form's client area
+    bool verticalScrollBar;
+    const char* resource;   // the text's resource name
+};
+
+// The common construction of a help window sub-scheme.
+class HelpWindowScheme : public TClassMultiBase {
+public:
+    THIMainForm* HelpForm;
+    THIEditMulti* Connector;
+    THIMemo* HelpMemo;
+    void* parentScheme;
+
+protected:
+    HelpWindowScheme(THIMultiElement& owner, void* parentScheme, THIWin* parentControl,
+                     const HelpWindowSettings& settings);
+};
+
+// The About window, text "Str1".
+class TClassChildForm_1C44B10 : public HelpWindowScheme {
+public:
+    TClassChildForm_1C44B10(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+};
+
+// The licence window, text "Str2".
+class TClassChildForm_1C44C70 : public HelpWindowScheme {
+public:
+    TClassChildForm_1C44C70(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+};
+
+}  // namespace gascalc

@@ -1,0 +1,32 @@
+// Build tool: turns a UTF-8 text into a program resource text: code page
+// 1251, CR LF line breaks, one terminating NUL.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "runtime/cp1251.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make_text INPUT.txt OUTPUT\n";
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::cerr << "make_text: cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    const std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string crlf;
+    for (const char c : utf8) {
+        if (c == '\r') continue;
+        if (c == '\n') crlf.push_back('\r');
+        crlf.push_back(c);
+    }
+    std::string bytes = gascalc::utf8ToCp1251(crlf);
+    bytes.push_back('\0');
+    std::ofstream out(argv[2], std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return out ? 0 : 1;
+}
