@@ -9,20 +9,12 @@
 #pragma once
 
 #include <string>
-#include <memory>
 #include <vector>
 
+#include "formula/evaluator.h"
 #include "runtime/subscheme.h"
 
 namespace gascalc {
-
-class Evaluator;
-
-// The NULL value with this text (and the error code in intValue) is the
-// answer of a formula element whose last calculation failed.
-inline constexpr const char* kFormulaErrorText = "MathParse Exception";
-TData formulaErrorMarker(int errorCode);
-bool isFormulaErrorMarker(const TData& value);
 
 struct MathParseSettings {
     int argCount = 0;
@@ -35,7 +27,6 @@ struct MathParseSettings {
 class THIMathParse : public Element {
 public:
     explicit THIMathParse(const MathParseSettings& settings);
-    ~THIMathParse() override;
 
     // Event input: calculate; the result goes on to resultEvent as a tail step.
     void calc(TData& value);
@@ -51,7 +42,7 @@ public:
     double lastResult() const;
 
 private:
-    std::unique_ptr<Evaluator> evaluator_;
+    Evaluator evaluator_;
     bool realResult_;
 };
 
@@ -71,7 +62,9 @@ public:
     explicit THIMath(const MathSettings& settings);
 
     // Event input: operand 1, then operand 2, by the reading rules; fires the
-    // result (nested) on resultEvent, or NULL on errorEvent when it fails.
+    // result (nested) on resultEvent, or NULL on errorEvent when it fails. A
+    // result outside the double range, or an operand text beyond it, is a
+    // failure too: no value holds an infinity.
     void calc(TData& value);
     // Data output: NULL after a failure, otherwise the last result.
     void result(TData& out);
@@ -88,7 +81,7 @@ private:
 };
 
 // The power rule of THIMath (differs from the formula language at 0^0):
-// false when there is no result.
+// false when there is no result or it leaves the double range.
 bool mathPower(double base, double exponent, double& out);
 
 }  // namespace gascalc

@@ -100,7 +100,7 @@ bool THIEdit::readValue(TData& out) {
     } else if (text_.empty()) {
         notify_ = false;
         changeText("0", 0);
-        lastGood_ = "0";
+        lastGood_ = text_;
         lastGoodCaret_ = 0;
     }
     out.makeNull();

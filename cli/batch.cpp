@@ -1,0 +1,115 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/calculator.h"
+#include "cli/csv.h"
+
+namespace gascalc::cli {
+
+namespace {
+
+constexpr std::string_view kPrecisionColumn = "precision";
+
+std::string replaced(std::string s, char from, char to) {
+    std::replace(s.begin(), s.end(), from, to);
+    return s;
+}
+
+bool parsePrecision(std::string_view text, int& out) {
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxPrecision) return false;
+    out = n;
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string all;
+    for (const std::string& m : messages) {
+        if (!all.empty()) all += "; ";
+        all += m;
+    }
+    return all;
+}
+
+}  // namespace
+
+int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
+    CsvReader reader(in, options.delimiter);
+    std::vector<std::string> header;
+    std::string error;
+    if (!reader.next(header, error)) {
+        err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
+        return 2;
+    }
+    if (!error.empty()) {
+        err << "gascalc-cli: header row: " << error << '\n';
+        return 2;
+    }
+    // Which option each column feeds; the precision column is marked by an empty name.
+    std::vector<std::string_view> columns;
+    for (const std::string& name : header) {
+        const bool known = name == kPrecisionColumn ||
+                           std::find(method.options.begin(), method.options.end(), name) != method.options.end();
+        if (!known) {
+            err << "gascalc-cli: unknown column '" << name << "' for method " << method.name
+                << "; columns are option names without dashes, and precision\n";
+            return 2;
+        }
+        if (std::count(header.begin(), header.end(), name) > 1) {
+            err << "gascalc-cli: column '" << name << "' appears twice\n";
+            return 2;
+        }
+        const auto option = std::find(method.options.begin(), method.options.end(), name);
+        columns.push_back(option == method.options.end() ? std::string_view{} : *option);
+    }
+
+    const char delimiter = reader.delimiter();
+    std::vector<std::string> outRecord = header;
+    for (const std::string_view r : method.resultNames) outRecord.emplace_back(r);
+    outRecord.emplace_back("error");
+    writeCsvRecord(out, outRecord, delimiter);
+
+    Calculator calculator(method);
+    std::vector<std::string> fields;
+    int status = 0;
+    while (reader.next(fields, error)) {
+        if (fields.size() == 1 && fields[0].empty() && error.empty()) continue;  // a blank line
+        Inputs inputs;
+        inputs.precision = options.precision;
+        if (error.empty() && fields.size() != header.size())
+            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
+        for (std::size_t i = 0; error.empty() && i < fields.size(); ++i) {
+            if (columns[i].empty()) {
+                if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision))
+                    error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
+                continue;
+            }
+            std::string value = options.decimalComma ? replaced(fields[i], ',', '.') : fields[i];
+            if (!acceptsNumber(value))
+                error = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
+            else
+                inputs.values.emplace_back(columns[i], std::move(value));
+        }
+
+        outRecord = fields;
+        outRecord.resize(header.size());
+        if (error.empty()) {
+            const Outcome outcome = calculator.run(inputs, false);
+            for (const auto& [name, text] : outcome.results)
+                outRecord.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
+            error = joined(outcome.messages);
+        } else {
+            outRecord.insert(outRecord.end(), method.resultNames.size(), "");
+            error = "line " + std::to_string(reader.line()) + ": " + error;
+        }
+        if (!error.empty()) status = 1;
+        outRecord.push_back(error);
+        writeCsvRecord(out, outRecord, delimiter);
+    }
+    return status;
+}
+
+}  // namespace gascalc::cli

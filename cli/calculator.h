@@ -1,0 +1,56 @@
+// Runs one method of the program's own main scheme, with no window system:
+// types the inputs into their boxes, moves the precision stepper, clicks
+// "Расчитать" and reads the result boxes. Every run answers what the program
+// shows after one click from a fresh start with the same inputs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "cli/methods.h"
+
+namespace gascalc::cli {
+
+struct Inputs {
+    std::vector<std::pair<std::string_view, std::string>> values;  // option name, typed text
+    int precision = -1;                                            // stepper position; −1 keeps the start
+};
+
+struct Outcome {
+    std::vector<std::pair<std::string_view, std::string>> results;
+    std::vector<std::pair<std::string_view, std::string>> cells;
+    std::vector<std::string> messages;  // every message box, its two lines joined by a space
+    bool ok() const { return messages.empty(); }
+};
+
+// Whether the input boxes' number reader accepts the text as it stands.
+bool acceptsNumber(std::string_view text);
+
+inline constexpr int kMaxPrecision = 10;
+
+class Calculator {
+public:
+    explicit Calculator(const Method& method);
+    ~Calculator();
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Every value must be accepted by acceptsNumber and every option name be the method's.
+    Outcome run(const Inputs& inputs, bool withCells);
+
+private:
+    void build();
+    Outcome attempt(const Inputs& inputs, bool withCells);
+
+    const Method& method_;
+    std::unique_ptr<TClassMainForm_1A57300> scheme_;
+    MethodPanels panels_;
+    std::vector<std::string> defaultTexts_;
+    int defaultPrecision_ = 0;
+    bool fresh_ = false;
+};
+
+}  // namespace gascalc::cli

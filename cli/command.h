@@ -1,0 +1,15 @@
+// gascalc-cli as a function of its arguments and streams, so tests can run it
+// in-process.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace gascalc::cli {
+
+// Exit status: 0 success, 1 a calculation failed, 2 a usage error.
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace gascalc::cli

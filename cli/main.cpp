@@ -1,0 +1,11 @@
+#include <iostream>
+
+#include "cli/command.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = gascalc::cli::runCommand(args, std::cin, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

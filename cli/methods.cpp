@@ -1,0 +1,98 @@
+#include "cli/methods.h"
+
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
+#include "methods/gost/input_panel.h"
+#include "methods/gost/result_panel.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
+
+namespace gascalc::cli {
+
+namespace {
+
+template <class Scheme>
+Scheme& panel(THIMultiElement* holder) {
+    return *static_cast<Scheme*>(holder->connector->scheme);
+}
+
+MethodPanels gostPanels(TClassMainForm_1A57300& s) {
+    auto& in = panel<TClassChildGroupBox_1C46480>(s.GostInputPanel);
+    auto& out = panel<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
+    return {
+        .inputs = {{"pbar", in.BarometricPressureEdit},
+                   {"pgauge", in.GaugePressureEdit},
+                   {"t", in.TemperatureEdit},
+                   {"co2", in.Co2FractionEdit}},
+        .results = {{"K", out.GostResultEdit}},
+        .cells = {{"Precision", in.PrecisionEdit}},
+        .precision = in.PrecisionScroll,
+        .calcButton = s.GostCalcButton,
+    };
+}
+
+MethodPanels gergPanels(TClassMainForm_1A57300& s) {
+    auto& in = panel<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
+    auto& out = panel<TClassChildGroupBox_1C46530>(s.GergResultPanel);
+    return {
+        .inputs = {{"pbar", in.BarometricPressureEdit},
+                   {"pgauge", in.GaugePressureEdit},
+                   {"t", in.TemperatureEdit},
+                   {"density", in.DensityEdit},
+                   {"co2", in.Co2Edit},
+                   {"n2", in.N2Edit}},
+        .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
+        .cells = {{"Pabs", in.PabsEdit}, {"Xa", in.XaEdit},     {"Xy", in.XyEdit},     {"Xe", in.XeEdit},
+                  {"Zc", in.ZcEdit},     {"Me", in.MeEdit},     {"H", in.HEdit},       {"T", in.TEdit},
+                  {"B1", in.B1Edit},     {"B2", in.B2Edit},     {"B23", in.B23Edit},   {"B3", in.B3Edit},
+                  {"C1", in.C1Edit},     {"C2", in.C2Edit},     {"C3", in.C3Edit},     {"C223", in.C223Edit},
+                  {"C233", in.C233Edit}, {"BStar", in.BStarEdit}, {"CStar", in.CStarEdit}, {"Bm", in.BmEdit},
+                  {"Cm", in.CmEdit},     {"b", in.bEdit},       {"C0", in.C0Edit},     {"B0", in.B0Edit},
+                  {"A1", in.A1Edit},     {"A0", in.A0Edit},     {"A2", in.A2Edit},     {"z", in.zEdit},
+                  {"K", in.KEdit},       {"Precision", in.PrecisionEdit}},
+        .precision = in.PrecisionScroll,
+        .calcButton = s.GergCalcButton,
+    };
+}
+
+MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
+    auto& in = panel<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
+    auto& out = panel<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
+    return {
+        .inputs = {{"pbar", in.BarometricPressureEdit},
+                   {"pgauge", in.GaugePressureEdit},
+                   {"t", in.TemperatureEdit},
+                   {"density", in.DensityEdit},
+                   {"co2", in.Co2Edit},
+                   {"n2", in.N2Edit}},
+        .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
+        .cells = {{"Pabs", in.PabsEdit},   {"Ppk", in.PpkEdit},     {"Pa", in.PaEdit},       {"T", in.TEdit},
+                  {"Tpk", in.TpkEdit},     {"Ta", in.TaEdit},       {"dTa", in.DTaEdit},     {"F", in.FEdit},
+                  {"Q1", in.Q1Edit},       {"Qo", in.QoEdit},       {"Vo", in.VoEdit},       {"V1", in.V1Edit},
+                  {"V2", in.V2Edit},       {"Zfc", in.ZfcEdit},     {"TpkStd", in.TpkStdEdit}, {"PaStd", in.PaStdEdit},
+                  {"TaStd", in.TaStdEdit}, {"dTaStd", in.DTaStdEdit}, {"FStd", in.FStdEdit}, {"Q1Std", in.Q1StdEdit},
+                  {"QoStd", in.QoStdEdit}, {"VoStd", in.VoStdEdit}, {"V1Std", in.V1StdEdit}, {"V2Std", in.V2StdEdit},
+                  {"Zc", in.ZcEdit},       {"Kc", in.KcEdit},       {"Precision", in.PrecisionEdit}},
+        .precision = in.PrecisionScroll,
+        .calcButton = s.Nx19CalcButton,
+    };
+}
+
+}  // namespace
+
+const std::vector<Method>& methods() {
+    static const std::vector<Method> all = {
+        {"gost", {"pbar", "pgauge", "t", "co2"}, {"K"}, gostPanels},
+        {"gerg91", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, gergPanels},
+        {"nx19", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, nx19Panels},
+    };
+    return all;
+}
+
+const Method* findMethod(std::string_view name) {
+    for (const Method& m : methods())
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+}  // namespace gascalc::cli

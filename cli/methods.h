@@ -1,0 +1,39 @@
+// What the command-line tool needs to know of each method's panels: which
+// input box each option types into, which box shows each result, and the
+// hidden cells that --details lists. The calculation itself is the program's
+// own scheme; nothing here computes.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/main_scheme.h"
+
+namespace gascalc::cli {
+
+struct NamedBox {
+    std::string_view name;
+    THIEdit* box;
+};
+
+// One method's view of a built main scheme.
+struct MethodPanels {
+    std::vector<NamedBox> inputs;   // by option name
+    std::vector<NamedBox> results;  // "z" and "K", or "K"
+    std::vector<NamedBox> cells;    // intermediate cells, in calculation order
+    THIScrollBar* precision = nullptr;
+    THIButton* calcButton = nullptr;
+};
+
+struct Method {
+    std::string_view name;
+    std::vector<std::string_view> options;     // input option names, in usage order
+    std::vector<std::string_view> resultNames;
+    MethodPanels (*panels)(TClassMainForm_1A57300& scheme);
+};
+
+// The three methods; null when the name is none of them.
+const Method* findMethod(std::string_view name);
+const std::vector<Method>& methods();
+
+}  // namespace gascalc::cli

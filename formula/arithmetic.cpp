@@ -1,0 +1,58 @@
+#include "formula/arithmetic.h"
+
+#include <cmath>
+
+namespace gascalc::arith {
+
+namespace {
+
+constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
+
+}  // namespace
+
+long double squareRoot(long double x) {
+    if (x < 0) throw ArithmeticFault();
+    return std::sqrt(x);
+}
+
+long double log2Of(long double x) {
+    if (!(x > 0)) throw ArithmeticFault();
+    return std::log2(x);
+}
+
+long double lnOf(long double x) {
+    if (!(x > 0)) throw ArithmeticFault();
+    return std::log(x);
+}
+
+long double expOf(long double x) { return std::exp2(x * kLog2E); }
+
+double wholePower(double a, std::int32_t n) {
+    long double base = n > 0 ? static_cast<long double>(a) : quotient(1.0L, a);
+    std::uint32_t k = n > 0 ? static_cast<std::uint32_t>(n) : 0u - static_cast<std::uint32_t>(n);
+    long double result = 1.0L;
+    while (k != 0) {
+        if (k & 1u) result *= base;
+        k >>= 1;
+        if (k != 0) base *= base;
+    }
+    return stored(result);
+}
+
+double realPower(double a, double b) { return stored(expOf(b * lnOf(a))); }
+
+std::int64_t truncToInt64(long double x) {
+    const long double t = std::trunc(x);
+    if (!(t >= -9223372036854775808.0L && t < 9223372036854775808.0L)) throw ArithmeticFault();
+    return static_cast<std::int64_t>(t);
+}
+
+double power(double a, double b) {
+    if (b == std::rint(b) && b >= -2147483648.0 && b <= 2147483647.0) {
+        return wholePower(a, static_cast<std::int32_t>(b));
+    }
+    if (a == 0 && b > 0) return 0.0;
+    return realPower(a, b);
+}
+
+}  // namespace gascalc::arith

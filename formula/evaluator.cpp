@@ -1,0 +1,534 @@
+#include "formula/evaluator.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+#include "formula/accessors.h"
+#include "formula/arithmetic.h"
+#include "formula/functions.h"
+#include "formula/names.h"
+#include "runtime/cp1251.h"
+
+namespace gascalc {
+
+namespace {
+
+constexpr char kEndMarker = '\x01';
+// Stands for an end marker inside the text, so that only the appended one ends it.
+constexpr char kNoToken = '?';
+constexpr double kDegree = 0.017453292519943295;
+
+// The two failure classes raised by the parser; arithmetic faults arrive as
+// ArithmeticFault and count as calculation errors.
+struct SyntaxFault {};
+struct DataFault {};
+
+enum class Tok : std::uint8_t {
+    Empty, End, Name, Integer, Real, Hex,
+    Percent, LParen, RParen, Comma, LBracket, RBracket,
+    Less, Greater, Equal, LessEqual, GreaterEqual,
+    Star, Plus, Minus, Slash, Caret,
+};
+
+// Character classes of code page 1251, one table lookup per test.
+enum : std::uint8_t { kBlank = 1, kDigit = 2, kHexDigit = 4, kNameStart = 8 };
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> t{};
+    t[' '] = t['\t'] = kBlank;
+    for (int c = '0'; c <= '9'; ++c) t[c] = kDigit | kHexDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kNameStart;
+    for (int c = 'a'; c <= 'z'; ++c) t[c] = kNameStart;
+    for (int c = 'A'; c <= 'F'; ++c) t[c] |= kHexDigit;
+    for (int c = 'a'; c <= 'f'; ++c) t[c] |= kHexDigit;
+    t['_'] = kNameStart;
+    for (int c = 192; c <= 255; ++c) t[c] = kNameStart;
+    return t;
+}();
+
+bool is(char c, std::uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
+bool isBlank(char c) { return is(c, kBlank); }
+bool isDigit(char c) { return is(c, kDigit); }
+bool isHexDigit(char c) { return is(c, kHexDigit); }
+bool isNameStart(char c) { return is(c, kNameStart); }
+bool isNameChar(char c) { return is(c, kNameStart | kDigit); }
+
+bool truth(double x) { return x != 0; }
+double flag(bool b) { return b ? 1.0 : 0.0; }
+
+}  // namespace
+
+TData formulaErrorMarker(int errorCode) {
+    TData d;
+    d.intValue = errorCode;
+    d.text = kFormulaErrorText;
+    return d;
+}
+
+bool isFormulaErrorMarker(const TData& value) { return value.isNull() && value.text == kFormulaErrorText; }
+
+// One calculation's reading state; the tokens are views into the text.
+class Evaluator::Parser {
+public:
+    Parser(Evaluator& ev, std::span<const Link> arguments)
+        : ev_(ev), text_(ev.text_.data()), arguments_(arguments) {}
+
+    // The characters consumed so far: the reading position − 1.
+    int position() const { return at_; }
+
+    double formula() {
+        next();
+        const double r = comparison();
+        if (tok_ != Tok::End) throw SyntaxFault();
+        return r;
+    }
+
+private:
+    // Reading a token.
+
+    void skipBlanks() {
+        while (isBlank(text_[at_])) ++at_;
+    }
+
+    void next() {
+        tok_ = Tok::Empty;
+        token_ = {};
+        skipBlanks();
+        const char c = text_[at_];
+        if (c == kEndMarker) {
+            tok_ = Tok::End;
+            return;
+        }
+        if (c == '$' || (c == '0' && text_[at_ + 1] == 'x')) return hexadecimal();
+        if (isDigit(c) || c == '.') return number();
+        switch (c) {
+        case '%': return single(Tok::Percent);
+        case '(': return single(Tok::LParen);
+        case ')': return single(Tok::RParen);
+        case ',': return single(Tok::Comma);
+        case '[': return single(Tok::LBracket);
+        case ']': return single(Tok::RBracket);
+        case '=': return single(Tok::Equal);
+        case '<': return comparisonSign(Tok::Less, Tok::LessEqual);
+        case '>': return comparisonSign(Tok::Greater, Tok::GreaterEqual);
+        case '*': return binaryOperator(Tok::Star);
+        case '+': return binaryOperator(Tok::Plus);
+        case '-': return binaryOperator(Tok::Minus);
+        case '/': return binaryOperator(Tok::Slash);
+        case '^': return binaryOperator(Tok::Caret);
+        default: break;
+        }
+        if (isNameStart(c)) name();
+    }
+
+    std::string_view view(int from, int to) const {
+        return {text_ + from, static_cast<std::size_t>(to - from)};
+    }
+
+    void single(Tok t) {
+        ++at_;
+        tok_ = t;
+    }
+
+    void comparisonSign(Tok alone, Tok withEqual) {
+        ++at_;
+        if (text_[at_] == '=') {
+            ++at_;
+            tok_ = withEqual;
+        } else {
+            tok_ = alone;
+        }
+    }
+
+    // An operator followed by a sign is no token; the sign stays unread.
+    void binaryOperator(Tok t) {
+        ++at_;
+        skipBlanks();
+        if (text_[at_] == '+' || text_[at_] == '-') return;
+        tok_ = t;
+    }
+
+    void hexadecimal() {
+        at_ += text_[at_] == '$' ? 1 : 2;
+        const int start = at_;
+        while (isHexDigit(text_[at_])) ++at_;
+        if (at_ == start) return;
+        tok_ = Tok::Hex;
+        token_ = view(start, at_);
+    }
+
+    // Blanks before the exponent and around its sign are dropped from the token.
+    void number() {
+        const int start = at_;
+        while (isDigit(text_[at_])) ++at_;
+        tok_ = Tok::Integer;
+        if (text_[at_] == '.') {
+            ++at_;
+            while (isDigit(text_[at_])) ++at_;
+            if (at_ - start == 1) {
+                tok_ = Tok::Empty;
+                return;
+            }
+            tok_ = Tok::Real;
+        }
+        const int mantissaEnd = at_;
+        skipBlanks();
+        if (text_[at_] != 'E' && text_[at_] != 'e') {
+            token_ = view(start, mantissaEnd);
+            return;
+        }
+        const int exponentMark = at_++;
+        skipBlanks();
+        int sign = -1;
+        if (text_[at_] == '+' || text_[at_] == '-') {
+            sign = at_++;
+            skipBlanks();
+        }
+        if (!isDigit(text_[at_])) {
+            tok_ = Tok::Empty;
+            return;
+        }
+        const int digits = at_;
+        while (isDigit(text_[at_])) ++at_;
+        tok_ = Tok::Real;
+        const int compactLength = (mantissaEnd - start) + 1 + (sign >= 0 ? 1 : 0) + (at_ - digits);
+        if (compactLength == at_ - start) {
+            token_ = view(start, at_);
+            return;
+        }
+        compact_.assign(view(start, mantissaEnd));
+        compact_ += text_[exponentMark];
+        if (sign >= 0) compact_ += text_[sign];
+        compact_ += view(digits, at_);
+        token_ = compact_;
+    }
+
+    void name() {
+        const int start = at_;
+        while (isNameChar(text_[at_])) ++at_;
+        tok_ = Tok::Name;
+        token_ = view(start, at_);
+        name_ = lookupName(token_);
+    }
+
+    bool isWord(Name n) const { return tok_ == Tok::Name && name_ == n; }
+
+    void expect(Tok t) const {
+        if (tok_ != t) throw SyntaxFault();
+    }
+
+    // Grammar levels, loosest first.
+
+    struct Nesting {
+        explicit Nesting(int& depth) : depth_(depth) {
+            if (++depth_ > kMaxNesting) throw SyntaxFault();
+        }
+        ~Nesting() { --depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        int& depth_;
+    };
+
+    double comparison() {
+        const Nesting nesting(depth_);
+        double left = additive();
+        for (;;) {
+            const Tok op = tok_;
+            if (op != Tok::Less && op != Tok::Greater && op != Tok::LessEqual && op != Tok::GreaterEqual &&
+                op != Tok::Equal) {
+                return left;
+            }
+            next();
+            const double right = additive();
+            switch (op) {
+            case Tok::Less: left = flag(left < right); break;
+            case Tok::Greater: left = flag(left > right); break;
+            case Tok::LessEqual: left = flag(left <= right); break;
+            case Tok::GreaterEqual: left = flag(left >= right); break;
+            default: left = flag(left == right); break;
+            }
+        }
+    }
+
+    double additive() {
+        double left = multiplicative();
+        while (tok_ == Tok::Plus || tok_ == Tok::Minus) {
+            const bool minus = tok_ == Tok::Minus;
+            next();
+            const long double right = multiplicative();
+            left = arith::stored(minus ? left - right : left + right);
+        }
+        return left;
+    }
+
+    double multiplicative() {
+        double left = power();
+        for (;;) {
+            if (tok_ == Tok::Star || tok_ == Tok::Slash) {
+                const bool divide = tok_ == Tok::Slash;
+                next();
+                const long double right = power();
+                left = arith::stored(divide ? arith::quotient(left, right) : left * right);
+            } else if (isWord(Name::Div) || isWord(Name::Mod)) {
+                const bool div = name_ == Name::Div;
+                next();
+                left = integerDivision(div, left, power());
+            } else {
+                return left;
+            }
+        }
+    }
+
+    // Both operands rounded to 64-bit integers; the quotient truncated toward
+    // zero, the remainder with the sign of the dividend.
+    static double integerDivision(bool div, double a, double b) {
+        const std::int64_t x = roundToInt64(a);
+        const std::int64_t y = roundToInt64(b);
+        // The one quotient beyond the 64-bit range traps on the hardware, for mod as well.
+        if (y == 0 || (x == INT64_MIN && y == -1)) throw ArithmeticFault();
+        return static_cast<double>(div ? x / y : x % y);
+    }
+
+    double power() {
+        double left = sign();
+        while (tok_ == Tok::Caret) {
+            next();
+            left = arith::power(left, sign());
+        }
+        return left;
+    }
+
+    double sign() {
+        if (tok_ != Tok::Plus && tok_ != Tok::Minus) return logical();
+        const bool negate = tok_ == Tok::Minus;
+        next();
+        const double v = logical();
+        return negate ? -v : v;
+    }
+
+    double logical() {
+        double left = primary();
+        for (;;) {
+            if (tok_ != Tok::Name || (name_ != Name::And && name_ != Name::Or && name_ != Name::Xor)) return left;
+            const Name op = name_;
+            next();
+            const bool a = truth(left);
+            const bool b = truth(primary());
+            left = flag(op == Name::And ? (a && b) : op == Name::Or ? (a || b) : (a != b));
+        }
+    }
+
+    double primary() {
+        switch (tok_) {
+        case Tok::Integer:
+        case Tok::Real: {
+            const double v = parseReal(token_);
+            next();
+            return v;
+        }
+        case Tok::Hex: {
+            const double v = parseHex(token_);
+            next();
+            return v;
+        }
+        case Tok::Percent: return argument();
+        case Tok::LParen: {
+            next();
+            const double v = comparison();
+            closeWith(Tok::RParen);
+            return v;
+        }
+        case Tok::Name: return named();
+        default: throw SyntaxFault();
+        }
+    }
+
+    // The closing token of a form, then the token after it.
+    void closeWith(Tok t) {
+        expect(t);
+        next();
+    }
+
+    // Constants and functions.
+
+    double named() {
+        const Name f = name_;
+        switch (f) {
+        case Name::Pi: next(); return std::numbers::pi;
+        case Name::E: next(); return std::numbers::e;
+        case Name::Unknown:
+        case Name::Div:
+        case Name::Mod:
+        case Name::And:
+        case Name::Or:
+        case Name::Xor: throw SyntaxFault();
+        default: break;
+        }
+        next();
+        expect(Tok::LParen);
+        next();
+        const double x = comparison();
+        switch (f) {
+        case Name::Atan:
+        case Name::Log: {
+            expect(Tok::Comma);
+            next();
+            const double second = comparison();
+            closeWith(Tok::RParen);
+            return f == Name::Atan ? functions::atan(x, second, ev_.angleFactor_) : functions::log(x, second);
+        }
+        case Name::Round:
+        case Name::Frac:
+        case Name::Trunc: {
+            double step = 1.0;
+            if (tok_ == Tok::Comma) {
+                next();
+                step = comparison();
+            }
+            closeWith(Tok::RParen);
+            return functions::stepped(f, x, step);
+        }
+        case Name::Min:
+        case Name::Max: {
+            double best = x;
+            while (tok_ == Tok::Comma) {
+                next();
+                const double v = comparison();
+                if (f == Name::Min ? v < best : v > best) best = v;
+            }
+            closeWith(Tok::RParen);
+            return best;
+        }
+        default:
+            closeWith(Tok::RParen);
+            return functions::unary(f, x, ev_.angleFactor_);
+        }
+    }
+
+    // Arguments.
+
+    double argument() {
+        next();
+        expect(Tok::Integer);
+        const std::int32_t n = parseInt(token_);
+        if (n == 0) {
+            next();
+            return ev_.lastResult_;
+        }
+        if (n < 0 || static_cast<std::size_t>(n) > arguments_.size()) throw SyntaxFault();
+        const auto slot = static_cast<std::size_t>(n - 1);
+        next();
+        if (tok_ == Tok::LBracket) return indexed(arguments_[slot]);
+        if (tok_ == Tok::LParen) return requested(arguments_[slot]);
+        return plain(slot);
+    }
+
+    // Read once per calculation; the error marker of a failed formula fails
+    // this one with the same class of error.
+    double plain(std::size_t slot) {
+        if (ev_.cached_[slot] != 0) return ev_.cache_[slot];
+        TData v;
+        readValue(ev_.event_, arguments_[slot], nullptr, v);
+        if (isFormulaErrorMarker(v)) {
+            if (v.intValue <= 0) throw SyntaxFault();
+            throw DataFault();
+        }
+        const double x = toReal(v);
+        ev_.cache_[slot] = x;
+        ev_.cached_[slot] = 1;
+        return x;
+    }
+
+    // %N[i] of an Array, %N[i, j] of a Matrix.
+    double indexed(const Link& link) {
+        next();
+        const double i = comparison();
+        TData source;
+        readRaw(link, source);
+        TData element;
+        if (tok_ == Tok::Comma) {
+            if (!source.is(DataType::Matrix)) throw DataFault();
+            next();
+            const double j = comparison();
+            closeWith(Tok::RBracket);
+            auto* matrix = dynamic_cast<MatrixAccessor*>(ValueAccessor::find(source.intValue));
+            if (matrix == nullptr) throw DataFault();
+            matrix->element(roundToInt64(i), roundToInt64(j), element);
+            if (element.isNull()) throw DataFault();
+        } else {
+            if (!source.is(DataType::Array)) throw DataFault();
+            closeWith(Tok::RBracket);
+            auto* array = dynamic_cast<ArrayAccessor*>(ValueAccessor::find(source.intValue));
+            if (array == nullptr || !array->element(TData::real(i), element)) throw DataFault();
+        }
+        return toReal(element);
+    }
+
+    // %N(x): the provider sees Real x in the record it fills.
+    double requested(const Link& link) {
+        next();
+        const double x = comparison();
+        closeWith(Tok::RParen);
+        TData v = TData::real(x);
+        readRaw(link, v);
+        if (v.isNull()) throw DataFault();
+        return toReal(v);
+    }
+
+    Evaluator& ev_;
+    const char* text_;
+    std::span<const Link> arguments_;
+    int at_ = 0;
+    int depth_ = 0;
+    Tok tok_ = Tok::Empty;
+    Name name_ = Name::Unknown;
+    std::string_view token_;
+    std::string compact_;
+};
+
+Evaluator::Evaluator() : text_(1, kEndMarker) {}
+
+void Evaluator::setFormula(std::string_view text) {
+    text_ = utf8ToCp1251(text);
+    // Only the appended marker ends the text.
+    std::replace(text_.begin(), text_.end(), kEndMarker, kNoToken);
+    text_.push_back(kEndMarker);
+}
+
+void Evaluator::setDefaultResult(double value) {
+    defaultResult_ = value;
+    lastResult_ = value;
+    failurePosition_ = -1;
+    errorCode_ = kNoError;
+}
+
+void Evaluator::setDegrees(bool degrees) { angleFactor_ = degrees ? kDegree : 1.0; }
+
+void Evaluator::setIntegerResult(bool integer) { integerResult_ = integer; }
+
+bool Evaluator::calculate(const TData& event, std::span<const Link> arguments) {
+    cache_.resize(arguments.size());
+    cached_.assign(arguments.size(), 0);
+    event_ = event;
+    if (failurePosition_ != -1) lastResult_ = defaultResult_;
+    errorCode_ = kNoError;
+    Parser parser(*this, arguments);
+    try {
+        const double r = parser.formula();
+        if (integerResult_) roundToInt64(r);
+        lastResult_ = r;
+        failurePosition_ = -1;
+        return true;
+    } catch (const SyntaxFault&) {
+        errorCode_ = kSyntaxError;
+    } catch (const ArithmeticFault&) {
+        errorCode_ = kCalculationError;
+    } catch (const DataFault&) {
+        errorCode_ = kCalculationError;
+    }
+    failurePosition_ = parser.position();
+    return false;
+}
+
+}  // namespace gascalc
