@@ -10,7 +10,7 @@ HelpWindowScheme::HelpWindowScheme(THIMultiElement& owner, void* scheme, THIWin*
                                    const HelpWindowSettings& s)
     : parentScheme(scheme) {
     HelpForm = make<THIMainForm>(dynamic_cast<THIMainForm*>(parentControl),
-                                 WinSettings{.rect = s.form, .color = platform::kColorBtnFace, .visible = false},
+                                 WinSettings{.rect = s.form, .color = platform::kColorBtnFace, .font = {}, .visible = false},
                                  platform::FormSpec{.caption = "Помощь",
                                                     .border = platform::BorderStyle::Sizeable,
                                                     .minimizeBox = true,

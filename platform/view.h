@@ -68,10 +68,13 @@ protected:
     ~ButtonEvents() = default;
 };
 
+// A caret is the selection start, counted in characters (code points) of the text.
 class EditEvents : public WinEvents {
 public:
-    // The user changed the text (typing, pasting, deleting); caret is the selection start.
+    // The user changed the text (typing, pasting, deleting).
     virtual void userEdited(const std::string& text, int caret) = 0;
+    // The user moved the caret without changing the text (click, arrow keys).
+    virtual void caretMoved(int caret) = 0;
     // The Enter key; answers whether the key was taken (then the view swallows it).
     virtual bool enterPressed() = 0;
 

@@ -15,8 +15,10 @@ std::string lowered(std::string s) {
     return s;
 }
 
+// Carets count characters; the text is UTF-8.
 int clampCaret(int caret, const std::string& text) {
-    return std::clamp(caret, 0, static_cast<int>(text.size()));
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return std::clamp(caret, 0, static_cast<int>(characters));
 }
 
 }  // namespace
@@ -91,17 +93,17 @@ bool THIEdit::readValue(TData& out) {
     if (isNumberText(low, &x)) {
         out.makeReal(x);
         lastGood_ = text_;
-        lastGoodCaret_ = caret_;
         return true;
     }
     if (!isNumberText(low + "0")) {
+        // The caret stays where the reader found it, so an undone keystroke
+        // leaves it where it was.
         notify_ = false;
-        changeText(lastGood_, lastGoodCaret_);
+        changeText(lastGood_, caret_);
     } else if (text_.empty()) {
         notify_ = false;
         changeText("0", 0);
         lastGood_ = text_;
-        lastGoodCaret_ = 0;
     }
     out.makeNull();
     return false;
@@ -117,6 +119,8 @@ void THIEdit::value(TData& out) {
 }
 
 void THIEdit::userEdited(const std::string& text, int caret) { changeText(text, caret); }
+
+void THIEdit::caretMoved(int caret) { caret_ = clampCaret(caret, text_); }
 
 bool THIEdit::enterPressed() {
     if (!enterEvent.assigned()) return false;

@@ -42,6 +42,7 @@ public:
 
     // What the user does (called by the view, or directly without windows).
     void userEdited(const std::string& text, int caret) override;
+    void caretMoved(int caret) override;
     bool enterPressed() override;
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
@@ -63,7 +64,6 @@ private:
     bool notify_ = false;
     bool setTextRan_ = false;
     std::string lastGood_;
-    int lastGoodCaret_ = 0;
 };
 
 }  // namespace gascalc

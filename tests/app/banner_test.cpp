@@ -20,7 +20,7 @@ protected:
     void TearDown() override { resetRuntime(); }
 
     THIMultiElement panel{nullptr, nullptr, 2, 1};
-    THIButton button{nullptr, WinSettings{.rect = {15, 200, 335, 25}}, "ВЕРЛАНТА"};
+    THIButton button{nullptr, WinSettings{.rect = {15, 200, 335, 25}, .font = {}}, "ВЕРЛАНТА"};
 };
 
 TEST_F(Banner, CaptionFollowsPressAndRelease) {

@@ -16,7 +16,7 @@ protected:
             if (name == "Str1") return utf8ToCp1251("     Первая строка\r\nвторая") + '\0' + "after the end";
             return {};  // no "Str2": an empty memo
         });
-        main = std::make_unique<THIMainForm>(nullptr, WinSettings{.rect = {20, 105, 375, 297}},
+        main = std::make_unique<THIMainForm>(nullptr, WinSettings{.rect = {20, 105, 375, 297}, .font = {}},
                                              platform::FormSpec{.caption = "main"});
         about.parentControl = main.get();
         licence.parentControl = main.get();

@@ -1,0 +1,21 @@
+// The program's run, free of any window system: the entry file supplies the
+// message loop.
+#pragma once
+
+#include <functional>
+
+#include "app/main_scheme.h"
+
+namespace gascalc::app {
+
+// The first argument, exactly "/ih", asks only for the scheme info box.
+bool wantsSchemeInfo(int argc, const char* const* argv);
+// The scheme info box, with no owner window.
+void showSchemeInfo();
+
+// Builds the main scheme while the hooks are quiet, switches them live, runs
+// the start routines, then the message loop until the main window closes, and
+// frees the scheme quietly. Answers what the loop answers.
+int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop);
+
+}  // namespace gascalc::app

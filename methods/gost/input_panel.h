@@ -1,0 +1,35 @@
+// The GOST 8.563.2-97 input panel: the four measured quantities and the
+// precision stepper. It computes nothing but the rounding step.
+//
+// Outer points:
+//   eventIn[0]  raise the panel
+//   dataOut[0]  barometric pressure, mm Hg
+//   dataOut[1]  gauge pressure, kgf/cm²
+//   dataOut[2]  temperature, °C
+//   dataOut[3]  mole fraction of carbon dioxide
+//   dataOut[4]  rounding step, as text
+#pragma once
+
+#include "formula/elements.h"
+#include "runtime/elements.h"
+
+namespace gascalc {
+
+class TClassChildGroupBox_1C46480 : public TClassMultiBase {
+public:
+    TClassChildGroupBox_1C46480(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+
+    THIGroupBox* GostInputBox;
+    THIEditMulti* Connector;
+    THIEdit* Co2FractionEdit;
+    THIEdit* GaugePressureEdit;
+    THIEdit* BarometricPressureEdit;
+    THIEdit* TemperatureEdit;
+    THIMath* PrecisionMath;
+    THIScrollBar* PrecisionScroll;
+    THIEdit* PrecisionEdit;
+    THIMemory* PrecisionBase;
+    void* parentScheme;
+};
+
+}  // namespace gascalc

@@ -1,0 +1,57 @@
+// A form: a top-level window with an optional menu bar above its client area.
+//
+// The elements give a form's OUTER size, as a window of the original desktop
+// had it, caption and frame included. The client area is that size less the
+// frame and caption of that desktop's default theme: a frame of 3 px (fixed
+// dialog) or 4 px (sizeable) on each side, a caption of 26 px and a menu bar of
+// 20 px. These are the metrics under which the help windows' memos (428×231
+// in 436×265, 494×348 in 502×382) exactly fill their forms; the main window
+// (375×297, fixed, with a menu bar) gets a 369×245 client area, which holds
+// its 360×240 tab row and the panels over it. Qt's own frame, caption and
+// menu bar are added around that client area.
+#pragma once
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/view.h"
+
+namespace gascalc::platform::qt {
+
+class QtViewFactory;
+
+class FormWindow : public QWidget {
+public:
+    FormWindow(QtViewFactory& factory, FormEvents& events, const WinSettings& settings, const FormSpec& spec,
+               QWidget* owner);
+    ~FormWindow() override;
+
+    QWidget* client() const { return client_; }
+    void setMenuBar(QMenuBar* bar);
+    // The element's view of this window (for the active-form query).
+    FormView* view = nullptr;
+
+    static constexpr int kCaptionHeight = 26;
+    static constexpr int kMenuBarHeight = 20;
+    static int frameWidth(BorderStyle border) { return border == BorderStyle::FixedDialog ? 3 : 4; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setClientSize(QSize size);
+
+    QtViewFactory& factory_;
+    FormEvents& events_;
+    const bool fixed_;
+    const bool main_;  // no owner: closing it ends the message loop
+    QVBoxLayout* layout_;
+    QWidget* client_;
+    QSize clientSize_;
+};
+
+std::unique_ptr<FormView> makeFormView(QtViewFactory& factory, FormEvents& events, const WinSettings& settings,
+                                       const FormSpec& spec, QWidget* owner);
+
+}  // namespace gascalc::platform::qt

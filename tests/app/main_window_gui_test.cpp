@@ -1,0 +1,212 @@
+// The main window with real widgets, offscreen.
+#include "app/main_scheme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "methods/gost/input_panel.h"
+#include "methods/gost/result_panel.h"
+#include "platform/qt/application.h"
+#include "platform/qt/widget_view.h"
+#include "platform/services.h"
+
+namespace gascalc {
+namespace {
+
+using platform::qt::widgetOf;
+
+QWidget* widget(const THIWin* element) { return element ? widgetOf(element->view()) : nullptr; }
+std::string textOf(const THIEdit* edit) { return qobject_cast<QLineEdit*>(widget(edit))->text().toStdString(); }
+
+// One Qt application for the whole program; message boxes are collected.
+class OnScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "app_gui_tests";
+        static char* argv[] = {name, nullptr};
+        application = new platform::qt::Application(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete application;
+        application = nullptr;
+    }
+    void SetUp() override {
+        resetRuntime();
+        qtBox = platform::setMessageBoxService(
+            [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
+                boxes.push_back(std::string(caption) + ": " + std::string(text));
+            });
+    }
+    void TearDown() override {
+        platform::setMessageBoxService(std::move(qtBox));
+        resetRuntime();
+    }
+
+    static inline platform::qt::Application* application = nullptr;
+    platform::MessageBoxService qtBox;
+    std::vector<std::string> boxes;
+};
+
+// The main scheme built quietly and started, as the program does.
+class MainWindowOnScreen : public OnScreen {
+protected:
+    void SetUp() override {
+        OnScreen::SetUp();
+        scheme = std::make_unique<TClassMainForm_1A57300>();
+        goLive();
+        runStartup();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        goQuiet();
+        scheme.reset();
+        OnScreen::TearDown();
+    }
+
+    TClassChildGroupBox_1C46480& gostInput() {
+        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C468A0& gostResult() {
+        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    }
+    static THIWin* boxOf(const THIMultiElement* panel) {
+        return panel->connector ? panel->connector->scheme->mainControl : nullptr;
+    }
+    QWidget* client() const { return platform::qt::containerOf(scheme->MainForm->view()); }
+    // Whether the user sees `element` at this point of the main window.
+    ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
+        QWidget* hit = client()->childAt(point);
+        QWidget* w = widget(element);
+        if (hit != nullptr && (hit == w || w->isAncestorOf(hit))) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "another control is on top at " << point.x() << "," << point.y();
+    }
+    void click(const THIButton* button) { QTest::mouseClick(widget(button), Qt::LeftButton); }
+    void selectTab(int index) { qobject_cast<QTabWidget*>(widget(scheme->MethodTabs))->setCurrentIndex(index); }
+    static void retype(const THIEdit* edit, const char* text) {
+        auto* line = qobject_cast<QLineEdit*>(widget(edit));
+        line->selectAll();
+        QTest::keyClicks(line, QString::fromUtf8(text));
+    }
+
+    std::unique_ptr<TClassMainForm_1A57300> scheme;
+};
+
+const QPoint kInputPoint{50, 60}, kButtonPoint{100, 145}, kResultPoint{50, 175}, kBannerPoint{100, 210};
+
+TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
+    const auto& s = *scheme;
+    ASSERT_TRUE(widget(s.MainForm)->isVisible());
+    const THIWin* const order[] = {s.BannerButton,           boxOf(s.GostResultPanel), boxOf(s.GergResultPanel),
+                                   boxOf(s.GostInputPanel),  boxOf(s.GergInputPanel),  boxOf(s.Nx19InputPanel),
+                                   boxOf(s.Nx19ResultPanel), s.GostCalcButton,         s.GergCalcButton,
+                                   s.Nx19CalcButton,         s.MethodTabs};
+    std::vector<QWidget*> expected;
+    for (const THIWin* w : order)
+        if (w != nullptr) expected.push_back(widget(w));
+    std::vector<QWidget*> fromTop;
+    const QObjectList& children = client()->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* w = qobject_cast<QWidget*>(*it)) fromTop.push_back(w);
+    EXPECT_EQ(fromTop, expected);
+
+    EXPECT_TRUE(seenAt(boxOf(s.GostInputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(s.GostCalcButton, kButtonPoint));
+    EXPECT_TRUE(seenAt(boxOf(s.GostResultPanel), kResultPoint));
+    EXPECT_TRUE(seenAt(s.BannerButton, kBannerPoint));
+}
+
+TEST_F(MainWindowOnScreen, CalculateWithTheStepper) {
+    auto& in = gostInput();
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+
+    QWidget* stepper = widget(in.PrecisionScroll);
+    QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(textOf(in.PrecisionEdit), "0.001");
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.996");
+
+    for (int i = 0; i < 5; ++i) QTest::keyClick(stepper, Qt::Key_Up);
+    EXPECT_EQ(textOf(in.PrecisionEdit), "1");
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "1");
+
+    for (int i = 0; i < 12; ++i) QTest::keyClick(stepper, Qt::Key_Down);
+    EXPECT_EQ(qobject_cast<QScrollBar*>(stepper)->value(), 10);
+    EXPECT_EQ(textOf(in.PrecisionEdit), "0.0000000001");
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961391285");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindowOnScreen, TypingIntoTheBoxes) {
+    auto& in = gostInput();
+    auto* gauge = qobject_cast<QLineEdit*>(widget(in.GaugePressureEdit));
+    gauge->end(false);
+    QTest::keyClick(gauge, Qt::Key_Comma);
+    EXPECT_EQ(gauge->text(), "2");  // a comma is undone at once
+    QTest::keyClick(gauge, Qt::Key_Backspace);
+    EXPECT_EQ(gauge->text(), "0");  // an emptied box shows 0
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9999");
+}
+
+TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
+    click(scheme->GostCalcButton);
+    retype(gostInput().TemperatureEdit, "-273.15");
+    EXPECT_EQ(textOf(gostInput().TemperatureEdit), "-273.15");
+    click(scheme->GostCalcButton);
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83"});
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+}
+
+TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
+    retype(gostInput().TemperatureEdit, "20");
+    click(scheme->GostCalcButton);
+    const struct {
+        int tab;
+        THIButton* button;
+    } cases[] = {{2, scheme->Nx19CalcButton}, {1, scheme->GergCalcButton}, {0, scheme->GostCalcButton}};
+    for (const auto& c : cases) {
+        selectTab(c.tab);
+        EXPECT_TRUE(seenAt(c.button, kButtonPoint)) << c.tab;
+        EXPECT_TRUE(seenAt(scheme->BannerButton, kBannerPoint)) << c.tab;
+    }
+    EXPECT_TRUE(seenAt(boxOf(scheme->GostInputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
+    EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+}
+
+using ProgramOnScreen = OnScreen;
+
+TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
+    bool helpShown = false;
+    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+        s.HelpMenu->itemClicked(0);
+        helpShown = widget(s.AboutWindow->connector->scheme->mainControl)->isVisible();
+        QTimer::singleShot(0, widget(s.MainForm), [&s] { widget(s.MainForm)->close(); });
+        return application->exec();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(helpShown);
+    EXPECT_FALSE(isLive());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+}  // namespace
+}  // namespace gascalc

@@ -1,0 +1,226 @@
+#include "app/main_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/help_windows.h"
+#include "methods/gost/input_panel.h"
+#include "methods/gost/result_panel.h"
+#include "platform/services.h"
+
+namespace gascalc {
+namespace {
+
+struct Box {
+    std::string caption, text;
+    platform::BoxOwner owner;
+};
+
+// Collects message boxes and shell requests while a test runs.
+class Services : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRuntime();
+        previousBox = platform::setMessageBoxService([this](std::string_view caption, std::string_view text,
+                                                            platform::BoxOwner owner) {
+            boxes.push_back({std::string(caption), std::string(text), owner});
+        });
+        previousShell = platform::setShellService(
+            [this](std::string_view target, std::string_view) { opened.emplace_back(target); });
+    }
+    void TearDown() override {
+        platform::setMessageBoxService(std::move(previousBox));
+        platform::setShellService(std::move(previousShell));
+        resetRuntime();
+    }
+
+    platform::MessageBoxService previousBox;
+    platform::ShellService previousShell;
+    std::vector<Box> boxes;
+    std::vector<std::string> opened;
+};
+
+// The main scheme built quietly and started, without windows.
+class MainWindow : public Services {
+protected:
+    void SetUp() override {
+        Services::SetUp();
+        scheme = std::make_unique<TClassMainForm_1A57300>();
+        goLive();
+        runStartup();
+    }
+    void TearDown() override {
+        goQuiet();
+        scheme.reset();
+        Services::TearDown();
+    }
+
+    // A sub-scheme's outermost control, or null while its class is not built.
+    static THIWin* boxOf(const THIMultiElement* panel) {
+        return panel->connector ? panel->connector->scheme->mainControl : nullptr;
+    }
+    TClassChildGroupBox_1C46480& gostInput() {
+        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C468A0& gostResult() {
+        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    }
+    // The control the user sees at a point of the main window.
+    THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
+    // The main window's children from the top down.
+    std::vector<THIWin*> stackFromTop() const {
+        const auto& c = scheme->MainForm->children();
+        return {c.rbegin(), c.rend()};
+    }
+    std::vector<THIWin*> present(std::initializer_list<THIWin*> controls) const {
+        std::vector<THIWin*> v;
+        for (THIWin* w : controls)
+            if (w != nullptr) v.push_back(w);
+        return v;
+    }
+
+    std::unique_ptr<TClassMainForm_1A57300> scheme;
+};
+
+// Points inside the shared rectangles of the input panels, the buttons, the
+// result panels (clear of the banner) and the banner.
+constexpr int kInputX = 50, kInputY = 60;
+constexpr int kButtonX = 100, kButtonY = 145;
+constexpr int kResultX = 50, kResultY = 175;
+constexpr int kBannerX = 100, kBannerY = 210;
+
+TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
+    const auto& s = *scheme;
+    EXPECT_EQ(stackFromTop(),
+              present({s.BannerButton, boxOf(s.GostResultPanel), boxOf(s.GergResultPanel), boxOf(s.GostInputPanel),
+                       boxOf(s.GergInputPanel), boxOf(s.Nx19InputPanel), boxOf(s.Nx19ResultPanel), s.GostCalcButton,
+                       s.GergCalcButton, s.Nx19CalcButton, s.MethodTabs}));
+    EXPECT_TRUE(s.MainForm->visible());
+    EXPECT_EQ(at(kInputX, kInputY), boxOf(s.GostInputPanel));
+    EXPECT_EQ(at(kButtonX, kButtonY), s.GostCalcButton);
+    EXPECT_EQ(at(kResultX, kResultY), boxOf(s.GostResultPanel));
+    EXPECT_EQ(at(kBannerX, kBannerY), s.BannerButton);
+    EXPECT_EQ(s.MethodTabs->selectedIndex(), 0);
+    EXPECT_FALSE(boxOf(s.AboutWindow)->visible());
+    EXPECT_FALSE(boxOf(s.LicenceWindow)->visible());
+}
+
+TEST_F(MainWindow, CalculateShowsTheGostCoefficient) {
+    scheme->GostCalcButton->clicked();
+    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9961");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
+    const auto& s = *scheme;
+    const struct {
+        int tab;
+        THIButton* button;
+        THIMultiElement *input, *result;
+    } cases[] = {
+        {2, s.Nx19CalcButton, s.Nx19InputPanel, s.Nx19ResultPanel},
+        {1, s.GergCalcButton, s.GergInputPanel, s.GergResultPanel},
+        {0, s.GostCalcButton, s.GostInputPanel, s.GostResultPanel},
+    };
+    for (const auto& c : cases) {
+        s.MethodTabs->tabSelected(c.tab);
+        EXPECT_EQ(at(kButtonX, kButtonY), c.button) << c.tab;
+        if (THIWin* box = boxOf(c.input)) {
+            EXPECT_EQ(at(kInputX, kInputY), box) << c.tab;
+        }
+        if (THIWin* box = boxOf(c.result)) {
+            EXPECT_EQ(at(kResultX, kResultY), box) << c.tab;
+        }
+        EXPECT_EQ(stackFromTop().front(), s.BannerButton) << c.tab;
+    }
+}
+
+TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {
+    gostInput().TemperatureEdit->userEdited("20", 2);
+    gostInput().PrecisionScroll->clickUpArrow();
+    scheme->GostCalcButton->clicked();
+    const std::string result = gostResult().GostResultEdit->text();
+    EXPECT_EQ(result, "0.997");
+
+    scheme->MethodTabs->tabSelected(2);
+    scheme->MethodTabs->tabSelected(1);
+    scheme->MethodTabs->tabSelected(0);
+    EXPECT_EQ(gostInput().TemperatureEdit->text(), "20");
+    EXPECT_EQ(gostInput().PrecisionEdit->text(), "0.001");
+    EXPECT_EQ(gostResult().GostResultEdit->text(), result);
+}
+
+TEST_F(MainWindow, MenuShowsTheHelpWindows) {
+    scheme->HelpMenu->itemClicked(1);
+    EXPECT_FALSE(boxOf(scheme->AboutWindow)->visible());
+    EXPECT_TRUE(boxOf(scheme->LicenceWindow)->visible());
+    scheme->HelpMenu->itemClicked(0);
+    EXPECT_TRUE(boxOf(scheme->AboutWindow)->visible());
+}
+
+TEST_F(MainWindow, BannerOpensTheMakersPage) {
+    scheme->BannerButton->mouseDown(platform::MouseButton::Left);
+    scheme->BannerButton->mouseUp(platform::MouseButton::Left);
+    scheme->BannerButton->clicked();
+    EXPECT_EQ(scheme->BannerButton->caption(), "ВЕРЛАНТА ");
+    EXPECT_EQ(opened, std::vector<std::string>{kMakerAddress});
+}
+
+TEST_F(MainWindow, ClosingHidesEverythingAndGoesQuiet) {
+    scheme->HelpMenu->itemClicked(0);
+    EXPECT_TRUE(scheme->MainForm->closeRequested());
+    EXPECT_TRUE(scheme->MainForm->closed());
+    EXPECT_FALSE(isLive());
+    EXPECT_FALSE(scheme->MainForm->visible());
+    EXPECT_FALSE(boxOf(scheme->AboutWindow)->visible());
+    scheme->GostCalcButton->clicked();  // nothing is delivered any more
+    EXPECT_EQ(gostResult().GostResultEdit->text(), "0");
+}
+
+using Entry = Services;
+
+TEST_F(Entry, OnlyAnExactFirstArgumentAsksForSchemeInfo) {
+    const struct {
+        std::vector<const char*> argv;
+        bool schemeInfo;
+    } cases[] = {
+        {{"gascalc", "/ih"}, true},       {{"gascalc", "/ih", "more"}, true}, {{"gascalc"}, false},
+        {{"gascalc", "/IH"}, false},      {{"gascalc", "x", "/ih"}, false},   {{"gascalc", "/ih "}, false},
+        {{"gascalc", "-ih"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::wantsSchemeInfo(static_cast<int>(c.argv.size()), c.argv.data()), c.schemeInfo) << c.argv.back();
+}
+
+TEST_F(Entry, SchemeInfoIsABoxWithoutOwner) {
+    app::showSchemeInfo();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Scheme Info");
+    EXPECT_EQ(boxes[0].text, "Сделано в редакторе схем.");
+    EXPECT_EQ(boxes[0].owner, platform::BoxOwner::None);
+}
+
+TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
+    bool live = false, visible = false;
+    std::string result;
+    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+        live = isLive();
+        visible = s.MainForm->visible();
+        s.GostCalcButton->clicked();
+        result = static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme)->GostResultEdit->text();
+        s.MainForm->closeRequested();
+        return 7;
+    });
+    EXPECT_EQ(rc, 7);
+    EXPECT_TRUE(live);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(result, "0.9961");
+    EXPECT_FALSE(isLive());
+}
+
+}  // namespace
+}  // namespace gascalc

@@ -1,0 +1,148 @@
+#include "methods/gost/input_panel.h"
+#include "methods/gost/result_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace gascalc {
+namespace {
+
+struct Box {
+    std::string caption, text;
+};
+
+// The two panels held and joined as the main window holds them; message boxes collected.
+class GostPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRuntime();
+        previous = platform::setMessageBoxService([this](std::string_view caption, std::string_view text, auto) {
+            boxes.push_back({std::string(caption), std::string(text)});
+        });
+        for (std::uint16_t i = 0; i < 5; ++i) results.dataIn[i] = to<&THIMultiElement::dataOut>(&inputs, i);
+        inputs.setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
+        results.setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
+        goLive();
+    }
+    void TearDown() override {
+        platform::setMessageBoxService(std::move(previous));
+        resetRuntime();
+    }
+
+    TClassChildGroupBox_1C46480& in() { return *static_cast<TClassChildGroupBox_1C46480*>(inputs.connector->scheme); }
+    TClassChildGroupBox_1C468A0& out() { return *static_cast<TClassChildGroupBox_1C468A0*>(results.connector->scheme); }
+    std::string calculate() {
+        TData click;
+        results.eventIn(click, 0);
+        return out().GostResultEdit->text();
+    }
+    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
+
+    platform::MessageBoxService previous;
+    std::vector<Box> boxes;
+    THIMultiElement inputs{nullptr, nullptr, 0, 0};
+    THIMultiElement results{nullptr, nullptr, 0, 5};
+};
+
+TEST_F(GostPanels, InitialInputsGiveTheCoefficient) {
+    EXPECT_EQ(out().GostResultEdit->text(), "0");
+    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(GostPanels, StepperSetsTheRoundingStep) {
+    struct Case {
+        int position;
+        const char* step;
+        const char* result;
+    };
+    const Case cases[] = {
+        {3, "0.001", "0.996"},
+        {0, "1", "1"},
+        {10, "0.0000000001", "0.9961391285"},
+        {4, "0.0001", "0.9961"},
+    };
+    for (const Case& c : cases) {
+        in().PrecisionScroll->scrollAction(platform::ScrollCode::ThumbPosition, c.position);
+        EXPECT_EQ(in().PrecisionEdit->text(), c.step) << c.position;
+        EXPECT_EQ(calculate(), c.result) << c.position;
+    }
+}
+
+TEST_F(GostPanels, ArrowsStepAndStopAtTheEnds) {
+    EXPECT_EQ(calculate(), "0.9961");
+    in().PrecisionScroll->clickUpArrow();
+    EXPECT_EQ(in().PrecisionEdit->text(), "0.001");
+    EXPECT_EQ(out().GostResultEdit->text(), "0.9961");  // the step waits for the next calculation
+    EXPECT_EQ(calculate(), "0.996");
+    for (int i = 0; i < 12; ++i) in().PrecisionScroll->clickDownArrow();
+    EXPECT_EQ(in().PrecisionScroll->currentPosition(), 10);
+    EXPECT_EQ(in().PrecisionEdit->text(), "0.0000000001");
+}
+
+TEST_F(GostPanels, InputsThatAreNotNumbers) {
+    struct Case {
+        THIEdit* TClassChildGroupBox_1C46480::*box;
+        const char* typed;
+        const char* shown;   // what the box holds afterwards
+        const char* result;  // with the other inputs at their defaults
+    };
+    const Case cases[] = {
+        {&TClassChildGroupBox_1C46480::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
+        {&TClassChildGroupBox_1C46480::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
+        {&TClassChildGroupBox_1C46480::TemperatureEdit, "1,5", "15", "0.9961"},
+        {&TClassChildGroupBox_1C46480::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
+        {&TClassChildGroupBox_1C46480::BarometricPressureEdit, "765x", "765", "0.9961"},
+    };
+    for (const Case& c : cases) {
+        THIEdit* box = in().*c.box;
+        const std::string before = box->text();
+        type(box, c.typed);
+        EXPECT_EQ(box->text(), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(calculate(), c.result) << '"' << c.typed << '"';
+        type(box, before);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// "-273.15" reads as -273.15000000000003, and so does the formula's 273.15:
+// the absolute temperature is exactly 0 and the division by it fails.
+TEST_F(GostPanels, AbsoluteZeroFailsAndKeepsThePreviousResult) {
+    EXPECT_EQ(calculate(), "0.9961");
+    type(in().TemperatureEdit, "-273.15");
+    TData t;
+    in().TemperatureEdit->value(t);
+    EXPECT_EQ(t.realValue, std::nextafter(-273.15, -300.0));
+
+    EXPECT_EQ(calculate(), "0.9961");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "String-Debug");
+    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83");
+    EXPECT_EQ(out().GostFormula->errorCode(), 1);
+
+    type(in().TemperatureEdit, "15");
+    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(GostPanels, EveryControlLiesInsideItsBox) {
+    for (const THIWin* box : {in().mainControl, out().mainControl}) {
+        const Rect& outer = box->settings().rect;
+        ASSERT_FALSE(box->children().empty());
+        for (const THIWin* child : box->children()) {
+            const Rect& r = child->settings().rect;
+            EXPECT_GE(r.left, 0);
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.left + r.width, outer.width);
+            EXPECT_LE(r.top + r.height, outer.height);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gascalc

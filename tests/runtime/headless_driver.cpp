@@ -1,0 +1,63 @@
+#include "tests/runtime/ui_driver.h"
+
+namespace gascalc::testing {
+
+namespace {
+
+class HeadlessDriver final : public UiDriver {
+public:
+    std::string name() const override { return "Headless"; }
+    void install() override { previous_ = platform::viewFactory(), platform::setViewFactory(nullptr); }
+    void uninstall() override { platform::setViewFactory(previous_); }
+
+    void placeCaret(THIEdit& edit, int caret) override { edit.caretMoved(caret); }
+    void type(THIEdit& edit, const std::string& keys) override {
+        for (char key : keys) {
+            std::string text = edit.text();
+            const int caret = edit.caret();
+            text.insert(static_cast<std::size_t>(caret), 1, key);
+            edit.userEdited(text, caret + 1);
+        }
+    }
+    void eraseAll(THIEdit& edit) override { edit.userEdited("", 0); }
+    void pressEnter(THIEdit& edit) override { edit.enterPressed(); }
+    std::string shownText(THIEdit& edit) override { return edit.text(); }
+    int shownCaret(THIEdit& edit) override { return edit.caret(); }
+
+    void clickArrow(THIScrollBar& bar, bool up) override { up ? bar.clickUpArrow() : bar.clickDownArrow(); }
+    int shownPosition(THIScrollBar& bar) override { return bar.currentPosition(); }
+
+    void selectTab(THITabControl& tabs, int index) override { tabs.tabSelected(index); }
+    int shownTab(THITabControl& tabs) override { return tabs.selectedIndex(); }
+
+    void pickMenuItem(THIMainForm&, ThiMenuEx& menu, int index) override { menu.itemClicked(index); }
+
+    void clickAt(THIMainForm& form, int x, int y, MouseButton button) override {
+        THIWin* target = &form;
+        while (THIWin* child = target->childAt(x, y)) {
+            x -= child->settings().rect.left;
+            y -= child->settings().rect.top;
+            target = child;
+        }
+        auto* events = dynamic_cast<platform::WinEvents*>(target);
+        if (events == nullptr) return;
+        events->mouseDown(button);
+        events->mouseUp(button);
+        if (auto* b = dynamic_cast<platform::ButtonEvents*>(target); b && button == MouseButton::Left) b->clicked();
+    }
+    void closeWindow(THIMainForm& form) override { form.closeRequested(); }
+    bool shownVisible(THIWin& win) override { return win.visible(); }
+    std::string shownCaption(THIButton& button) override { return button.caption(); }
+
+private:
+    platform::ViewFactory* previous_ = nullptr;
+};
+
+}  // namespace
+
+UiDriver& headlessDriver() {
+    static HeadlessDriver driver;
+    return driver;
+}
+
+}  // namespace gascalc::testing

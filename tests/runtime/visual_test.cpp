@@ -1,0 +1,302 @@
+// What the visual elements promise the schemes, run as the user would act:
+// once directly on the elements and once through real widgets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/services.h"
+#include "tests/runtime/form_scheme.h"
+#include "tests/runtime/ui_driver.h"
+
+namespace gascalc::testing {
+namespace {
+
+class VisualElements : public ::testing::TestWithParam<UiDriver*>, protected FormScheme {
+protected:
+    UiDriver& ui = *GetParam();
+
+    void SetUp() override {
+        ui.install();
+        build();
+    }
+    void TearDown() override {
+        free();
+        ui.uninstall();
+    }
+
+    THIEdit& numberBox(const std::string& text) {
+        return make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{text, ValueKind::Number, false, false});
+    }
+    THIEdit& textBox(const std::string& text) {
+        return make<THIEdit>(form.get(), at(5, 75, 115, 20), EditSettings{text, ValueKind::Text, true, false});
+    }
+    static TData valueOf(THIEdit& edit) {
+        TData v;
+        edit.value(v);
+        return v;
+    }
+    // The box shows what the element holds, caret included.
+    void expectShown(THIEdit& edit, const std::string& text, int caret) {
+        EXPECT_EQ(edit.text(), text);
+        EXPECT_EQ(ui.shownText(edit), text);
+        EXPECT_EQ(edit.caret(), caret);
+        EXPECT_EQ(ui.shownCaret(edit), caret);
+    }
+};
+
+TEST_P(VisualElements, KeystrokeThatCannotMakeANumberIsUndoneWithTheCaretInPlace) {
+    THIEdit& box = numberBox("12");
+    Recorder changes;
+    box.changeEvent = changes.link();
+    ui.placeCaret(box, 2);
+    ui.type(box, "a");
+    expectShown(box, "12", 2);
+    EXPECT_TRUE(changes.seen.empty());
+    ui.type(box, "3");
+    expectShown(box, "123", 3);
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_EQ(changes.seen[0].realValue, 123.0);
+}
+
+TEST_P(VisualElements, TypedTextsThatAreNoNumberAreUndone) {
+    struct Case {
+        const char* initial;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1", ",", "1"},            // decimal comma
+        {"1", ",5", "15"},          // the comma goes, the digit stays
+        {"1", "e999", "1e99"},      // beyond the double range
+        {"-", "x", "-"},            // a number being typed is kept
+        {"2.5", "e-3", "2.5e-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.initial) + " + " + c.keys);
+        THIEdit& box = numberBox(c.initial);
+        ui.placeCaret(box, static_cast<int>(std::string(c.initial).size()));
+        ui.type(box, c.keys);
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_EQ(ui.shownText(box), c.shown);
+    }
+}
+
+TEST_P(VisualElements, EmptiedNumberBoxShowsZero) {
+    THIEdit& box = numberBox("12");
+    Recorder changes;
+    box.changeEvent = changes.link();
+    ui.eraseAll(box);
+    expectShown(box, "0", 0);
+    EXPECT_TRUE(changes.seen.empty());  // the read that noticed the empty box answered NULL
+    const TData v = valueOf(box);
+    EXPECT_TRUE(v.is(DataType::Real));
+    EXPECT_EQ(v.realValue, 0.0);
+}
+
+TEST_P(VisualElements, UnfinishedExponentAnswersNullUntilComplete) {
+    THIEdit& box = numberBox("1");
+    Recorder changes;
+    box.changeEvent = changes.link();
+    ui.placeCaret(box, 1);
+    ui.type(box, "e");
+    EXPECT_EQ(ui.shownText(box), "1e");
+    EXPECT_TRUE(valueOf(box).isNull());
+    EXPECT_TRUE(changes.seen.empty());
+    ui.type(box, "5");
+    EXPECT_EQ(valueOf(box).realValue, 100000.0);
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_EQ(changes.seen[0].realValue, 100000.0);
+}
+
+TEST_P(VisualElements, UnchangedSetTextStillNotifiesAndKeepsTheCaret) {
+    THIEdit& box = textBox("0.0001");
+    Recorder changes;
+    box.changeEvent = changes.link();
+    ui.placeCaret(box, 3);
+    TData text = TData::string("0.0001");
+    box.setText(text);
+    expectShown(box, "0.0001", 3);
+    ASSERT_EQ(changes.seen.size(), 1u);
+    EXPECT_TRUE(changes.seen[0].is(DataType::String));
+    EXPECT_EQ(changes.seen[0].text, "0.0001");
+
+    TData longer = TData::real(0.00001);
+    box.setText(longer);
+    expectShown(box, "0.00001", 3);
+    ASSERT_EQ(changes.seen.size(), 2u);
+    EXPECT_EQ(changes.seen[1].text, "0.00001");
+}
+
+TEST_P(VisualElements, InitialTextFiresNothing) {
+    Recorder changes;
+    THIEdit& box = numberBox("7");
+    box.changeEvent = changes.link();
+    EXPECT_TRUE(changes.seen.empty());
+    expectShown(box, "7", 0);
+    EXPECT_EQ(valueOf(box).realValue, 7.0);
+}
+
+TEST_P(VisualElements, EnterFiresTheValueAndEmptiesTheBoxOnlyWhenWired) {
+    THIEdit& box = numberBox("5");
+    ui.pressEnter(box);  // unwired: the key is not taken
+    EXPECT_EQ(ui.shownText(box), "5");
+
+    Recorder enters;
+    box.enterEvent = enters.link();
+    ui.pressEnter(box);
+    ASSERT_EQ(enters.seen.size(), 1u);
+    EXPECT_EQ(enters.seen[0].realValue, 5.0);
+    EXPECT_EQ(ui.shownText(box), "0");  // emptied, and an empty number box shows 0
+}
+
+struct StepperCase {
+    int position;
+    bool up;
+    int expected;
+};
+
+TEST_P(VisualElements, StepperArrowsMoveByOneAndFireTwicePerClick) {
+    const StepperCase cases[] = {{4, true, 3}, {4, false, 5}, {10, false, 10}, {0, true, 0}};
+    for (const StepperCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.position << (c.up ? " up" : " down"));
+        auto& bar = make<THIScrollBar>(form.get(), at(300, 75, 40, 20), ScrollSettings{0, 10, 32, c.position, true, 0});
+        Recorder fired;
+        bar.positionEvent = fired.link();
+        ui.clickArrow(bar, c.up);
+        EXPECT_EQ(bar.currentPosition(), c.expected);
+        EXPECT_EQ(ui.shownPosition(bar), c.expected);
+        ASSERT_EQ(fired.seen.size(), 2u);  // the line action, then the end of scrolling
+        EXPECT_EQ(fired.seen[0].intValue, c.expected);
+        EXPECT_EQ(fired.seen[1].intValue, c.expected);
+        TData p;
+        bar.position(p);
+        EXPECT_EQ(p.intValue, c.expected);
+    }
+}
+
+TEST_P(VisualElements, StepperInNotifyModeOneFiresOnlyWhenTheActionEnds) {
+    auto& bar = make<THIScrollBar>(form.get(), at(300, 75, 40, 20), ScrollSettings{0, 10, 32, 4, true, 1});
+    Recorder fired;
+    bar.positionEvent = fired.link();
+    ui.clickArrow(bar, false);
+    ASSERT_EQ(fired.seen.size(), 1u);
+    EXPECT_EQ(fired.seen[0].intValue, 5);
+}
+
+TEST_P(VisualElements, TabSelectionFiresOnlyForAnotherTab) {
+    Recorder selected;
+    auto& tabs = make<THITabControl>(form.get(), at(5, 0, 360, 240), "First\r\nSecond\r\nThird");
+    tabs.selectEvent = selected.link();
+    EXPECT_EQ(ui.shownTab(tabs), 0);
+    ui.selectTab(tabs, 2);
+    ui.selectTab(tabs, 2);
+    ui.selectTab(tabs, 0);
+    ASSERT_EQ(selected.seen.size(), 2u);
+    EXPECT_EQ(selected.seen[0].intValue, 2);
+    EXPECT_EQ(selected.seen[1].intValue, 0);
+    EXPECT_EQ(ui.shownTab(tabs), 0);
+}
+
+TEST_P(VisualElements, MenuItemFiresItsIndex) {
+    platform::MenuSpec spec;
+    spec.items = {"One", "Two"};
+    auto& menu = make<ThiMenuEx>(*form, spec);
+    Recorder clicks;
+    menu.clickEvent = clicks.link();
+    ui.pickMenuItem(*form, menu, 1);
+    ui.pickMenuItem(*form, menu, 0);
+    ASSERT_EQ(clicks.seen.size(), 2u);
+    EXPECT_EQ(clicks.seen[0].intValue, 1);
+    EXPECT_EQ(clicks.seen[1].intValue, 0);
+}
+
+TEST_P(VisualElements, OnlyTheTopmostOfOverlappingButtonsGetsTheClick) {
+    Recorder clicks[3];
+    THIButton* buttons[3];
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = &make<THIButton>(form.get(), at(10, 135, 345, 25), "Button", TData::integer(i));
+        buttons[i]->clickEvent = clicks[i].link();
+    }
+    ui.clickAt(*form, 100, 147, MouseButton::Left);
+    EXPECT_TRUE(clicks[0].seen.empty());
+    EXPECT_TRUE(clicks[1].seen.empty());
+    ASSERT_EQ(clicks[2].seen.size(), 1u);
+    EXPECT_EQ(clicks[2].seen[0].intValue, 2);
+
+    TData none;
+    buttons[0]->show(none);  // raised, without moving
+    ui.clickAt(*form, 100, 147, MouseButton::Left);
+    EXPECT_EQ(clicks[0].seen.size(), 1u);
+    EXPECT_EQ(clicks[2].seen.size(), 1u);
+}
+
+TEST_P(VisualElements, EveryMouseButtonIsReportedButOnlyTheLeftClicks) {
+    auto& button = make<THIButton>(form.get(), at(15, 200, 335, 25), "Banner");
+    Recorder downs, ups, clicks, formDowns;
+    button.mouseDownEvent = downs.link();
+    button.mouseUpEvent = ups.link();
+    button.clickEvent = clicks.link();
+    form->mouseDownEvent = formDowns.link();
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        ui.clickAt(*form, 100, 210, b);
+    ASSERT_EQ(downs.seen.size(), 3u);
+    ASSERT_EQ(ups.seen.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(downs.seen[static_cast<std::size_t>(i)].intValue, i);
+        EXPECT_EQ(ups.seen[static_cast<std::size_t>(i)].intValue, i);
+    }
+    EXPECT_EQ(clicks.seen.size(), 1u);
+    EXPECT_TRUE(formDowns.seen.empty());  // the button's press is not the form's as well
+}
+
+TEST_P(VisualElements, SetCaptionShowsTheValueAsText) {
+    auto& button = make<THIButton>(form.get(), at(15, 200, 335, 25), "Banner");
+    TData caption = TData::real(2.5);
+    button.setCaption(caption);
+    EXPECT_EQ(button.caption(), "2.5");
+    EXPECT_EQ(ui.shownCaption(button), "2.5");
+}
+
+TEST_P(VisualElements, ChildFormHidesOnCloseAndTheMainFormEndsTheProgram) {
+    WinSettings s = at(35, 105, 436, 265);
+    s.visible = false;
+    platform::FormSpec spec{"Help", platform::BorderStyle::Sizeable, true, true};
+    auto& child = make<THIMainForm>(form.get(), s, spec);
+    Recorder closes;
+    form->closeEvent = closes.link();
+    runStartup();
+    EXPECT_TRUE(ui.shownVisible(*form));
+    EXPECT_FALSE(ui.shownVisible(child));
+
+    TData on;  // NULL counts as true
+    child.setVisible(on);
+    EXPECT_TRUE(ui.shownVisible(child));
+    ui.closeWindow(child);
+    EXPECT_FALSE(ui.shownVisible(child));
+    EXPECT_FALSE(child.closed());
+    EXPECT_FALSE(form->closed());
+    child.setVisible(on);
+    EXPECT_TRUE(ui.shownVisible(child));
+    TData off = TData::integer(0);
+    child.setVisible(off);
+    EXPECT_FALSE(ui.shownVisible(child));
+
+    child.setVisible(on);
+    ui.closeWindow(*form);
+    EXPECT_TRUE(form->closed());
+    EXPECT_FALSE(ui.shownVisible(*form));
+    EXPECT_FALSE(ui.shownVisible(child));
+    EXPECT_EQ(closes.seen.size(), 1u);
+    EXPECT_FALSE(isLive());
+}
+
+}  // namespace
+
+void PrintTo(UiDriver* driver, std::ostream* os) { *os << driver->name(); }
+
+std::string driverName(const ::testing::TestParamInfo<UiDriver*>& driver) { return driver.param->name(); }
+
+INSTANTIATE_TEST_SUITE_P(Ui, VisualElements, ::testing::ValuesIn(uiDrivers()), driverName);
+
+}  // namespace gascalc::testing
