@@ -1,11 +1,13 @@
-// The GERG-91 mod method end to end, headless: the input and result
-// sub-schemes held and wired as the main scheme holds them, one click on
-// "Расчитать" at a time, message boxes collected instead of shown.
+// The GERG-91 mod method end to end, headless: the main scheme built quietly
+// and started, one click on the method's "Расчитать" at a time, message boxes
+// collected instead of shown.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/main_scheme.h"
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
 #include "platform/services.h"
@@ -25,7 +27,6 @@ Box calcError(int position) { return {"String-Debug", kCalcError + std::to_strin
 
 void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
 
-// The two sub-schemes held and wired as the main scheme holds them, live.
 class Gerg91Scheme {
 public:
     Gerg91Scheme() {
@@ -34,13 +35,7 @@ public:
             [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
                 boxes.push_back({std::string(caption), std::string(text)});
             });
-        calcButton.clickEvent = to<&THIHub::fireAll>(&buttonHub);
-        buttonHub.outputs[0] = to<&THIMultiElement::eventIn>(&inputPanel, 1);
-        buttonHub.outputs[1] = to<&THIMultiElement::eventIn>(&resultPanel, 0);
-        resultPanel.dataIn[0] = to<&THIMultiElement::dataOut>(&inputPanel, 0);
-        resultPanel.dataIn[1] = to<&THIMultiElement::dataOut>(&inputPanel, 1);
-        inputPanel.setCreator(&creatorOf<TClassChildGroupBox_1C44DD0>);
-        resultPanel.setCreator(&creatorOf<TClassChildGroupBox_1C46530>);
+        scheme_ = std::make_unique<TClassMainForm_1A57300>();
         goLive();
         runStartup();
     }
@@ -49,14 +44,19 @@ public:
     Gerg91Scheme& operator=(const Gerg91Scheme&) = delete;
     ~Gerg91Scheme() {
         goQuiet();
+        scheme_.reset();
         platform::setMessageBoxService(previousBoxes_);
         resetRuntime();
     }
 
-    TClassChildGroupBox_1C44DD0& in() { return *static_cast<TClassChildGroupBox_1C44DD0*>(inputPanel.connector->scheme); }
-    TClassChildGroupBox_1C46530& out() { return *static_cast<TClassChildGroupBox_1C46530*>(resultPanel.connector->scheme); }
+    TClassChildGroupBox_1C44DD0& in() {
+        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme_->GergInputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C46530& out() {
+        return *static_cast<TClassChildGroupBox_1C46530*>(scheme_->GergResultPanel->connector->scheme);
+    }
 
-    void click() { calcButton.clicked(); }
+    void click() { scheme_->GergCalcButton->clicked(); }
     // Drag the stepper's thumb to a position and let go, as the control reports it.
     void moveStepper(int position) {
         in().PrecisionScroll->scrollAction(platform::ScrollCode::ThumbPosition, position);
@@ -74,13 +74,10 @@ public:
     }
 
     std::vector<Box> boxes;
-    THIMultiElement inputPanel{nullptr, nullptr, 0, 0};
-    THIMultiElement resultPanel{nullptr, nullptr, 0, 2};
-    THIHub buttonHub{2};
-    THIButton calcButton{nullptr, WinSettings{}, "Расчитать"};
 
 private:
     platform::MessageBoxService previousBoxes_;
+    std::unique_ptr<TClassMainForm_1A57300> scheme_;
 };
 
 class Gerg91 : public ::testing::Test, public Gerg91Scheme {};
