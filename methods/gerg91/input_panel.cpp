@@ -50,7 +50,8 @@ THIMath* TClassChildGroupBox_1C44DD0::math(MathOperation operation, double opera
 }
 
 void TClassChildGroupBox_1C44DD0::createElements(THIWin* parentControl) {
-    GergInputBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 30, 355, 103}, .color = kWhite, .font = kRegular}, "Исходные данные");
+    GergInputBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 30, 355, 103}, .color = kWhite, .font = kRegular},
+                                     "Исходные данные");
     connector = make<THIEditMulti>(2, 2);
     XeFormula = formula(2, "1- %1 - %2");
     GaugePressureEdit = input("1.2", 10, 75, 60);
@@ -68,8 +69,9 @@ void TClassChildGroupBox_1C44DD0::createElements(THIWin* parentControl) {
     Co2Edit = input("0.200", 100, 75, 50);
     N2Edit = input("1.000", 155, 75, 45);
     label("N2, %", {155, 61, 32, 12});
-    PrecisionScroll = make<THIScrollBar>(GergInputBox, WinSettings{.rect = {300, 75, 40, 20}, .color = platform::kColorBtnHighlight, .font = kRegular},
-                                         ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4, .vertical = true, .notifyMode = 0});
+    PrecisionScroll = make<THIScrollBar>(
+        GergInputBox, WinSettings{.rect = {300, 75, 40, 20}, .color = platform::kColorBtnHighlight, .font = kRegular},
+        ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4, .vertical = true, .notifyMode = 0});
     PrecisionBase = make<THIMemory>(TData::string("0.1"));
     label("Р бар. МРа", {10, 20, 60, 17});
     BarometricPressureEdit = input("0.1005", 10, 35, 60);

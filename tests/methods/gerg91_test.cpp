@@ -82,7 +82,7 @@ private:
 
 class Gerg91 : public ::testing::Test, public Gerg91Scheme {};
 
-TEST_F(Gerg91, ShowsZeroAndRecalculatesOnlyOnClick) {
+TEST_F(Gerg91, BeforeTheFirstClick) {
     EXPECT_EQ(factor(), "0");
     EXPECT_EQ(coefficient(), "0");
     EXPECT_EQ(in().PrecisionEdit->text(), "0.0001");
@@ -170,7 +170,11 @@ TEST(Gerg91Cubic, NearlyDegenerate) {
         scheme.moveStepper(10);
         scheme.click();
         EXPECT_TRUE(scheme.boxes.empty());
-        expectTexts({{"A1", in.A1Edit, c.a1}, {"A0", in.A0Edit, c.a0}, {"A2", in.A2Edit, c.a2}, {"z", in.zEdit, c.z}, {"K", in.KEdit, c.k}});
+        expectTexts({{"A1", in.A1Edit, c.a1},
+                     {"A0", in.A0Edit, c.a0},
+                     {"A2", in.A2Edit, c.a2},
+                     {"z", in.zEdit, c.z},
+                     {"K", in.KEdit, c.k}});
         EXPECT_EQ(scheme.factor(), c.z);
         EXPECT_EQ(scheme.coefficient(), c.k);
     }
@@ -296,7 +300,8 @@ TEST_F(Gerg91, ExactAbsoluteZero) {
     type(in().TemperatureEdit, "-2.7315e2");
     click();
     EXPECT_EQ(in().TEdit->text(), "0");
-    const std::vector<Box> expected = {calcError(21), calcError(4), calcError(13), calcError(4), calcError(13), calcError(9)};
+    const std::vector<Box> expected = {calcError(21), calcError(4),  calcError(13),
+                                       calcError(4),  calcError(13), calcError(9)};
     EXPECT_EQ(boxes, expected);
     EXPECT_EQ(in().bFormula->errorCode(), 1);
     EXPECT_EQ(in().C0Formula->errorCode(), 1);
