@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "platform/qt/application.h"
@@ -81,6 +83,12 @@ protected:
     }
     TClassChildGroupBox_1C468A0& gostResult() {
         return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C44DD0& gergInput() {
+        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme->GergInputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C46530& gergResult() {
+        return *static_cast<TClassChildGroupBox_1C46530*>(scheme->GergResultPanel->connector->scheme);
     }
     static THIWin* boxOf(const THIMultiElement* panel) {
         return panel->connector ? panel->connector->scheme->mainControl : nullptr;
@@ -190,6 +198,32 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+}
+
+TEST_F(MainWindowOnScreen, GergTabThenTheVisibleButton) {
+    selectTab(1);
+    QWidget* button = client()->childAt(kButtonPoint);
+    ASSERT_EQ(button, widget(scheme->GergCalcButton));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(textOf(gergResult().FactorResultEdit), "0.97");
+    EXPECT_EQ(textOf(gergResult().CoefficientResultEdit), "0.9719");
+
+    retype(gergInput().GaugePressureEdit, "12");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(textOf(gergResult().FactorResultEdit), "0.7624");
+    EXPECT_EQ(textOf(gergResult().CoefficientResultEdit), "0.7639");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The value cells are not hidden: they lie below the input box's height and are clipped away.
+TEST_F(MainWindowOnScreen, GergCellsAreClippedNotHidden) {
+    selectTab(1);
+    click(scheme->GergCalcButton);
+    auto* z = qobject_cast<QLineEdit*>(widget(gergInput().zEdit));
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->visibleRegion().isEmpty());
+    EXPECT_EQ(z->text().toStdString(), "0.97");
+    EXPECT_FALSE(widget(gergInput().GaugePressureEdit)->visibleRegion().isEmpty());
 }
 
 using ProgramOnScreen = OnScreen;
