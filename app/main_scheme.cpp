@@ -2,6 +2,8 @@
 
 #include "app/banner.h"
 #include "app/help_windows.h"
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "methods/nx19/input_panel.h"
@@ -135,7 +137,9 @@ TClassMainForm_1A57300::TClassMainForm_1A57300() {
     Nx19InputPanel->setCreator(&creatorOf<TClassChildGroupBox_179D450>);
     AboutWindow->setCreator(&creatorOf<TClassChildForm_1C44B10>);
     LicenceWindow->setCreator(&creatorOf<TClassChildForm_1C44C70>);
+    GergInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C44DD0>);
     GostInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
+    GergResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46530>);
     GostResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
     BannerPanel->setCreator(&creatorOf<TClassMultiElement_1C46B60>);
 }
