@@ -1,0 +1,72 @@
+// A whole batch run of the command-line tool: the method, the delimiter, the
+// decimal comma and the precision chosen by the first bytes, the CSV by the
+// rest. Properties: the run ends with status 0, 1 or 2; a usable header gives
+// one output row per input row, each result a plain decimal or empty, and
+// every failure one of the program's own messages or a description of the row.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "fuzz/check.h"
+#include "fuzz/outputs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace gascalc;
+    using namespace gascalc::cli;
+    if (size < 2) return 0;
+    const Method& method = methods()[data[0] % methods().size()];
+    static constexpr char kDelimiters[] = {0, ',', ';', '\t'};
+    BatchOptions options;
+    options.delimiter = kDelimiters[data[1] & 3];
+    options.decimalComma = (data[1] & 4) != 0;
+    options.precision = (data[1] >> 3) % 12 - 1;  // −1 (the panel's own) … 10
+    const std::string csv(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    std::istringstream in(csv);
+    std::ostringstream out, err;
+    const int status = runBatch(method, in, out, err, options);
+    FUZZ_CHECK(status >= 0 && status <= 2);
+    if (status == 2) {
+        FUZZ_CHECK(out.str().empty());
+        FUZZ_CHECK(err.str().starts_with("gascalc-cli: "));
+        return 0;
+    }
+    FUZZ_CHECK(err.str().empty());
+
+    // Every input row that is not blank gives one output row.
+    std::istringstream rows(csv);
+    CsvReader inputReader(rows, options.delimiter);
+    std::vector<std::string> fields;
+    std::string error;
+    std::size_t inputRows = 0;
+    while (inputReader.next(fields, error))
+        inputRows += !(fields.size() == 1 && fields[0].empty() && error.empty());
+
+    std::istringstream written(out.str());
+    CsvReader outputReader(written, inputReader.delimiter());
+    FUZZ_CHECK(outputReader.next(fields, error));
+    const std::size_t width = fields.size();
+    const std::size_t results = method.resultNames.size();
+    std::size_t outputRows = 0;
+    bool anyError = false;
+    while (outputReader.next(fields, error)) {
+        ++outputRows;
+        FUZZ_CHECK(error.empty() && fields.size() == width);
+        const std::string& message = fields.back();
+        anyError = anyError || !message.empty();
+        for (std::size_t r = width - 1 - results; r < width - 1; ++r) {
+            std::string shown = fields[r];
+            if (options.decimalComma)
+                for (char& c : shown) c = c == ',' ? '.' : c;
+            FUZZ_CHECK(shown.empty() || fuzzing::isShownNumber(shown));
+            FUZZ_CHECK(shown.empty() == !message.empty());
+        }
+        FUZZ_CHECK(message.empty() || fuzzing::isRowDescription(message) || fuzzing::areProgramMessages(message));
+    }
+    FUZZ_CHECK(outputRows == inputRows - 1);
+    FUZZ_CHECK((status == 1) == anyError);
+    return 0;
+}
