@@ -207,6 +207,7 @@ std::string formatInt(std::int32_t n) {
 
 std::string formatReal(double x) {
     if (x == 0.0) return "0";
+    if (!std::isfinite(x)) return {};
     const bool negative = x < 0;
     long double e = std::fabs(static_cast<long double>(x));
     int p = 15;

@@ -76,7 +76,9 @@ double parseReal(std::string_view s);
 std::int32_t parseInt(std::string_view s);
 std::int32_t parseHex(std::string_view s);
 
-// 15 significant digits, never an exponent, trailing zeros removed.
+// 15 significant digits, never an exponent, trailing zeros removed. No
+// arithmetic of the system makes an infinity or a NaN; should one come here
+// all the same, it prints as the empty text, as a missing value does.
 std::string formatReal(double x);
 std::string formatInt(std::int32_t n);
 

@@ -100,6 +100,15 @@ TEST(FormatReal, ExtremesStayPlain) {
     EXPECT_EQ(tiny.find('e'), std::string::npos);
 }
 
+// The digit loops would never end on these; a display must show neither.
+TEST(FormatReal, NonFiniteValuesPrintAsNothing) {
+    for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(formatReal(x), "") << x;
+        EXPECT_EQ(toText(TData::real(x)), "") << x;
+    }
+}
+
 TEST(FormatInt, Digits) {
     EXPECT_EQ(formatInt(0), "0");
     EXPECT_EQ(formatInt(-15), "-15");

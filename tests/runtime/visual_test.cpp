@@ -2,6 +2,7 @@
 // once directly on the elements and once through real widgets.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,20 @@ TEST_P(VisualElements, UnchangedSetTextStillNotifiesAndKeepsTheCaret) {
     expectShown(box, "0.00001", 3);
     ASSERT_EQ(changes.seen.size(), 2u);
     EXPECT_EQ(changes.seen[1].text, "0.00001");
+}
+
+// Nothing the system computes is an infinity or a NaN; a box handed one anyway
+// shows no number, and a number box falls back to 0 as when it is emptied.
+TEST_P(VisualElements, ABoxHandedANonFiniteValueShowsNoInfinity) {
+    THIEdit& result = textBox("1");
+    TData infinite = TData::real(std::numeric_limits<double>::infinity());
+    result.setText(infinite);
+    EXPECT_EQ(ui.shownText(result), "");
+    THIEdit& cell = numberBox("1");
+    TData notANumber = TData::real(std::numeric_limits<double>::quiet_NaN());
+    cell.setText(notANumber);
+    EXPECT_EQ(ui.shownText(cell), "0");
+    EXPECT_EQ(valueOf(cell).realValue, 0.0);
 }
 
 TEST_P(VisualElements, InitialTextFiresNothing) {
