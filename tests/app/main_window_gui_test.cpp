@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +291,37 @@ TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
     EXPECT_TRUE(helpShown);
     EXPECT_FALSE(isLive());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The program's whole life with every method used once. In the sanitizer
+// build the leak check proves that freeing the scheme in reverse order of
+// creation, sub-schemes included, freed everything the run made.
+TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
+    std::vector<std::string> results;
+    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+        QWidget* client = platform::qt::containerOf(s.MainForm->view());
+        for (int tab = 0; tab < 3; ++tab) {
+            qobject_cast<QTabWidget*>(widget(s.MethodTabs))->setCurrentIndex(tab);
+            auto* button = qobject_cast<QAbstractButton*>(client->childAt(kButtonPoint));
+            EXPECT_EQ(button->text().toStdString(), "Расчитать");
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const auto& gost = *static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme);
+        const auto& gerg = *static_cast<TClassChildGroupBox_1C46530*>(s.GergResultPanel->connector->scheme);
+        const auto& nx19 = *static_cast<TClassChildGroupBox_179D2F0*>(s.Nx19ResultPanel->connector->scheme);
+        for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
+                                   nx19.FactorResultEdit, nx19.CoefficientResultEdit})
+            results.push_back(textOf(box));
+        QTimer::singleShot(0, widget(s.MainForm), [&s] { widget(s.MainForm)->close(); });
+        return application->exec();
+    });
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(boxes.empty());
+    for (const std::string& r : results) EXPECT_TRUE(r.starts_with("0.9")) << r;
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 }  // namespace
