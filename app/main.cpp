@@ -8,7 +8,6 @@ int main(int argc, char** argv) {
     using gascalc::platform::qt::Application;
     namespace app = gascalc::app;
 
-    // Decided before Qt takes its own options out of argv.
     const bool schemeInfo = app::wantsSchemeInfo(argc, argv);
     if (!Application::hasDisplay()) {
         if (schemeInfo) {
@@ -20,7 +19,13 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    Application application(argc, argv);
+    // Any argument but "/ih" starts the program as usual, so Qt gets none of
+    // them: its own options would change the window (-reverse) or, with a
+    // platform that does not exist, abort the program.
+    static char name[] = "gascalc";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : name, nullptr};
+    Application application(qtArgc, qtArgv);
     if (schemeInfo) {
         app::showSchemeInfo();
         return 0;
