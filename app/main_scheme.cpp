@@ -2,8 +2,12 @@
 
 #include "app/banner.h"
 #include "app/help_windows.h"
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
 
 namespace gascalc {
 
@@ -129,9 +133,13 @@ TClassMainForm_1A57300::TClassMainForm_1A57300() {
     // Sub-schemes, built in this order: Nx19ResultPanel, Nx19InputPanel, AboutWindow,
     // LicenceWindow, GergInputPanel, GostInputPanel, GergResultPanel, GostResultPanel,
     // BannerPanel. Their group boxes go above the tab row and the buttons.
+    Nx19ResultPanel->setCreator(&creatorOf<TClassChildGroupBox_179D2F0>);
+    Nx19InputPanel->setCreator(&creatorOf<TClassChildGroupBox_179D450>);
     AboutWindow->setCreator(&creatorOf<TClassChildForm_1C44B10>);
     LicenceWindow->setCreator(&creatorOf<TClassChildForm_1C44C70>);
+    GergInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C44DD0>);
     GostInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
+    GergResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46530>);
     GostResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
     BannerPanel->setCreator(&creatorOf<TClassMultiElement_1C46B60>);
 }

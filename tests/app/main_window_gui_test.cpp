@@ -16,8 +16,12 @@
 #include <vector>
 
 #include "app/entry.h"
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
 #include "tests/app/on_screen.h"
 
 namespace gascalc {
@@ -139,6 +143,83 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+}
+
+// The GERG-91 mod tab: the user picks it and clicks the "Расчитать" on view.
+class Gerg91OnScreen : public MainWindowOnScreen {
+protected:
+    TClassChildGroupBox_1C44DD0& in() {
+        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme->GergInputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_1C46530& out() {
+        return *static_cast<TClassChildGroupBox_1C46530*>(scheme->GergResultPanel->connector->scheme);
+    }
+};
+
+TEST_F(Gerg91OnScreen, ChooseTheTabAndCalculate) {
+    selectTab(1);
+    EXPECT_TRUE(seenAt(in().GergInputBox, kInputPoint));
+    EXPECT_TRUE(seenAt(out().GergResultBox, kResultPoint));
+    QWidget* button = client()->childAt(kButtonPoint);
+    ASSERT_EQ(button, widget(scheme->GergCalcButton));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.97");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9719");
+
+    retype(in().GaugePressureEdit, "12");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.7624");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.7639");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The value cells are shown widgets that lie below the input box's height and are clipped away.
+TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
+    selectTab(1);
+    click(scheme->GergCalcButton);
+    auto* z = qobject_cast<QLineEdit*>(widget(in().zEdit));
+    EXPECT_TRUE(z->isVisible());
+    EXPECT_TRUE(z->visibleRegion().isEmpty());
+    EXPECT_EQ(z->text().toStdString(), "0.97");
+    EXPECT_FALSE(widget(in().GaugePressureEdit)->visibleRegion().isEmpty());
+}
+
+// The NX-19 mod tab: its panels, typed inputs, the stepper and the button.
+class Nx19OnScreen : public MainWindowOnScreen {
+protected:
+    TClassChildGroupBox_179D450& in() {
+        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_179D2F0& out() {
+        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    }
+};
+
+TEST_F(Nx19OnScreen, ChooseTypeAndCalculate) {
+    selectTab(2);
+    EXPECT_TRUE(seenAt(in().Nx19InputBox, kInputPoint));
+    EXPECT_TRUE(seenAt(out().Nx19ResultBox, kResultPoint));
+
+    retype(in().TemperatureEdit, "0");
+    click(scheme->Nx19CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.9972");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9992");
+
+    QTest::keyClick(widget(in().PrecisionScroll), Qt::Key_Up);
+    EXPECT_EQ(textOf(in().PrecisionEdit), "0.001");
+    click(scheme->Nx19CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), "0.997");
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.999");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The hidden cells are shown widgets that the group box clips away.
+TEST_F(Nx19OnScreen, CellsAreClippedNotHidden) {
+    const QWidget* box = widget(in().Nx19InputBox);
+    for (const THIEdit* cell : {in().PabsEdit, in().DTaEdit, in().ZfcEdit, in().KcEdit, in().PaStdEdit}) {
+        EXPECT_TRUE(widget(cell)->isVisible());
+        EXPECT_FALSE(box->rect().intersects(widget(cell)->geometry()));
+    }
 }
 
 using ProgramOnScreen = OnScreen;

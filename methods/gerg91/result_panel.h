@@ -1,0 +1,27 @@
+// The GERG-91 mod result sub-scheme: two read-only boxes that show K and z.
+//
+// Outer points:
+//   eventIn[0]  show the latest z and K (each box pulls its dataIn slot)
+//   eventIn[1]  raise the result box
+//   dataIn[0]   z
+//   dataIn[1]   K
+#pragma once
+
+#include "runtime/elements.h"
+
+namespace gascalc {
+
+class TClassChildGroupBox_1C46530 : public TClassMultiBase {
+public:
+    TClassChildGroupBox_1C46530(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+
+    void* parentScheme;
+
+    // The elements in creation order; the two labels have no field.
+    THIGroupBox* GergResultBox;
+    THIEdit* FactorResultEdit;
+    THIEdit* CoefficientResultEdit;
+    THIHub* ResultHub;
+};
+
+}  // namespace gascalc

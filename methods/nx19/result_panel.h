@@ -1,0 +1,28 @@
+// The NX-19 mod result panel: Кc and Zфc as read-only texts.
+//
+// Outer points:
+//   eventIn[0]  raise the panel (fired together with the input panel's eventIn[0])
+//   eventIn[1]  display: each result box pulls its number through its dataIn slot
+//   dataIn[0]   Zфc, shown in FactorResultEdit (the right-hand box)
+//   dataIn[1]   Кc, shown in CoefficientResultEdit (the left-hand box)
+#pragma once
+
+#include "runtime/elements.h"
+
+namespace gascalc {
+
+class TClassChildGroupBox_179D2F0 : public TClassMultiBase {
+public:
+    TClassChildGroupBox_179D2F0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+
+    void* parentScheme;
+
+    THIGroupBox* Nx19ResultBox = nullptr;
+    THILabel* CoefficientLabel = nullptr;
+    THIEdit* FactorResultEdit = nullptr;
+    THILabel* FactorLabel = nullptr;
+    THIEdit* CoefficientResultEdit = nullptr;
+    THIHub* ResultHub = nullptr;
+};
+
+}  // namespace gascalc

@@ -1,0 +1,352 @@
+// The NX-19 mod panels inside the main scheme, without windows.
+#include "app/main_scheme.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gascalc {
+namespace {
+
+// ---- an independent reference of the method, in plain double arithmetic ----
+
+// F by range; e is written 2.718282 as the method writes it.
+double referenceF(double pa, double dta) {
+    const double e = 2.718282;
+    if (dta >= 0)
+        return 75e-5 * std::pow(pa, 2.3) * std::pow(e, -20 * dta) +
+               11e-4 * std::sqrt(dta) * pa * pa * std::pow(2.17 - pa + 1.4 * std::sqrt(dta), 2);
+    const double low = 75e-5 * std::pow(pa, 2.3) * (2 - std::pow(e, 20 * dta));
+    if (pa < 1.3) return low + 1.317 * pa * (1.69 - pa * pa) * std::pow(dta, 4);
+    const double d2 = dta * dta;
+    return low + 0.455 * (1.3 - pa) * (1.69 * std::pow(2, 1.25) - pa * pa) *
+                     (dta * (0.03249 + 18.028 * d2) + d2 * (2.0167 + d2 * (42.844 + 200 * d2)));
+}
+
+double referenceZ(double pa, double ta) {
+    const double f = referenceF(pa, ta - 1.09);
+    const double q1 = std::pow(ta, 5) / (ta * ta * (6.60756 * ta - 4.42646) + 3.22706);
+    const double qo = (ta * ta * (1.77218 - 0.8879 * ta) + 0.305131) * q1 / std::pow(ta, 4);
+    const double bo = qo * (q1 - qo * qo) + 0.1 * q1 * pa * (f - 1);
+    const double b1 = 2 * q1 / 3 - qo * qo;
+    const double b2 = std::cbrt(bo + std::sqrt(bo * bo + b1 * b1 * b1));
+    return std::pow(1 + 0.00132 / std::pow(ta, 3.25), 2) / (b1 / b2 - b2 + qo) * pa / 10;
+}
+
+struct Gas {
+    double barometric = 1.03322, gauge = 0.1, celsius = 20, density = 0.7, co2 = 0.05, n2 = 0.65;
+};
+
+struct Reference {
+    double zfc, zc;
+};
+
+Reference reference(const Gas& g) {
+    const double ppk = 2.9585 * (1.608 - 0.05994 * g.density + g.co2 / 100 - 0.392 * g.n2 / 100);
+    const double tpk = 88.25 * (0.9915 + 1.759 * g.density - g.co2 / 100 - 1.681 * g.n2 / 100);
+    const double pa = 0.6714 * (g.barometric + g.gauge) * 0.0980665 / ppk + 0.0147;
+    const double ta = 0.71892 * (g.celsius + 273.15) / tpk + 0.0007;
+    const double paStd = 0.6714 * 0.101325 / ppk + 0.0147;
+    const double taStd = 0.71892 * 293.15 / tpk + 0.0007;
+    return {referenceZ(pa, ta), referenceZ(paStd, taStd)};
+}
+
+// ---- the fixture ----
+
+struct Box {
+    std::string caption, text;
+    platform::BoxOwner owner;
+};
+
+// Counts the change notifications of a cell and hands each one on unchanged.
+struct DeliveryCounter {
+    int count = 0;
+    Link next;
+    void take(TData& v) {
+        ++count;
+        if (next.assigned()) continueWith(v, next);
+    }
+};
+
+// The main scheme built quietly and started, without windows, with the
+// NX-19 mod tab chosen.
+class Nx19Panels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetRuntime();
+        previousBoxes_ = platform::setMessageBoxService(
+            [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
+                boxes.push_back({std::string(caption), std::string(text), owner});
+            });
+        scheme = std::make_unique<TClassMainForm_1A57300>();
+        goLive();
+        runStartup();
+        scheme->MethodTabs->tabSelected(2);
+    }
+    void TearDown() override {
+        goQuiet();
+        scheme.reset();
+        platform::setMessageBoxService(std::move(previousBoxes_));
+        resetRuntime();
+    }
+
+    TClassChildGroupBox_179D450& in() {
+        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    }
+    TClassChildGroupBox_179D2F0& out() {
+        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    }
+
+    void calculate() { scheme->Nx19CalcButton->clicked(); }
+    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
+    void enter(const Gas& g) {
+        type(in().BarometricPressureEdit, formatReal(g.barometric));
+        type(in().GaugePressureEdit, formatReal(g.gauge));
+        type(in().TemperatureEdit, formatReal(g.celsius));
+        type(in().DensityEdit, formatReal(g.density));
+        type(in().Co2Edit, formatReal(g.co2));
+        type(in().N2Edit, formatReal(g.n2));
+    }
+    // The finest step, so the shown results carry ten decimals.
+    void finestStep() {
+        for (int i = 0; i < 6; ++i) in().PrecisionScroll->clickDownArrow();
+    }
+    std::string factor() { return out().FactorResultEdit->text(); }
+    std::string coefficient() { return out().CoefficientResultEdit->text(); }
+    static double number(const THIEdit* cell) { return parseReal(cell->text()); }
+
+    std::unique_ptr<TClassMainForm_1A57300> scheme;
+    std::vector<Box> boxes;
+
+private:
+    platform::MessageBoxService previousBoxes_;
+};
+
+TEST_F(Nx19Panels, DefaultInputsShowFactorAndCoefficient) {
+    EXPECT_EQ(factor(), "0");
+    EXPECT_EQ(coefficient(), "0");
+    calculate();
+    EXPECT_EQ(factor(), "0.9978");
+    EXPECT_EQ(coefficient(), "0.9998");
+    EXPECT_NEAR(in().ZcFormula->lastResult(), 0.9979911, 5e-8);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Nx19Panels, FirstStageOfTheDefaults) {
+    calculate();
+    EXPECT_EQ(in().PabsEdit->text(), "0.11113091913");
+    EXPECT_EQ(in().PpkEdit->text(), "4.627076249");
+    EXPECT_NEAR(number(in().PaEdit), 0.0308254, 5e-8);
+    EXPECT_EQ(in().TEdit->text(), "293.15");
+    EXPECT_NEAR(number(in().TpkEdit), 195.1537114, 5e-8);
+    EXPECT_NEAR(number(in().TaEdit), 1.0806251, 5e-8);
+    EXPECT_NEAR(number(in().DTaEdit), -0.0093749, 5e-8);
+    EXPECT_NEAR(number(in().PaStdEdit), 0.0294025, 5e-8);
+    EXPECT_EQ(in().TaStdEdit->text(), in().TaEdit->text());  // t = 20 °C is the standard 293.15 K
+}
+
+// Zc depends only on the gas: the same cell text whatever t and the pressures are.
+TEST_F(Nx19Panels, ChangedInputsAndAnUnchangedZc) {
+    calculate();
+    const std::string zc = in().ZcEdit->text();
+    struct Case {
+        const char* name;
+        THIEdit* TClassChildGroupBox_179D450::*box;
+        const char* text;
+        const char* factor;
+        const char* coefficient;
+    };
+    const Case cases[] = {
+        {"t = 0", &TClassChildGroupBox_179D450::TemperatureEdit, "0", "0.9972", "0.9992"},
+        {"gauge 10", &TClassChildGroupBox_179D450::GaugePressureEdit, "10", "0.9784", "0.9804"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gas defaults;
+        enter(defaults);
+        type(in().*c.box, c.text);
+        calculate();
+        EXPECT_EQ(factor(), c.factor);
+        EXPECT_EQ(coefficient(), c.coefficient);
+        EXPECT_EQ(in().ZcEdit->text(), zc);
+    }
+    type(in().BarometricPressureEdit, "0.5");
+    calculate();
+    EXPECT_EQ(in().ZcEdit->text(), zc);
+}
+
+TEST_F(Nx19Panels, PrecisionStepperSetsTheStepOfTheNextCalculation) {
+    EXPECT_EQ(in().PrecisionEdit->text(), "0.0001");
+    EXPECT_EQ(in().PrecisionScroll->currentPosition(), 4);
+    calculate();
+    in().PrecisionScroll->clickUpArrow();
+    EXPECT_EQ(in().PrecisionEdit->text(), "0.001");
+    EXPECT_EQ(factor(), "0.9978");  // no recalculation until the button
+    calculate();
+    EXPECT_EQ(factor(), "0.998");
+    EXPECT_EQ(coefficient(), "1");
+
+    in().PrecisionScroll->clickDownArrow();
+    in().PrecisionScroll->clickDownArrow();
+    EXPECT_EQ(in().PrecisionEdit->text(), "0.00001");
+    for (int i = 0; i < 6; ++i) in().PrecisionScroll->clickUpArrow();
+    EXPECT_EQ(in().PrecisionEdit->text(), "1");
+    EXPECT_EQ(in().PrecisionScroll->currentPosition(), 0);
+}
+
+TEST_F(Nx19Panels, EmptiedInputCountsAsZero) {
+    type(in().N2Edit, "");
+    EXPECT_EQ(in().N2Edit->text(), "0");
+    finestStep();
+    calculate();
+    Gas g;
+    g.n2 = 0;
+    const Reference r = reference(g);
+    EXPECT_NEAR(parseReal(factor()), r.zfc, 1e-9);
+    EXPECT_NEAR(number(in().ZcEdit), r.zc, 1e-9);
+}
+
+// Every text put into a cell counts as a change, so a second press with
+// nothing changed runs all 26 steps again.
+TEST_F(Nx19Panels, SecondPressRerunsEveryStep) {
+    auto& p = in();
+    THIEdit* const cells[] = {p.PabsEdit,   p.PpkEdit,    p.PaEdit,    p.TEdit,       p.TpkEdit,   p.TaEdit,
+                              p.DTaEdit,    p.FEdit,      p.Q1Edit,    p.QoEdit,      p.VoEdit,    p.V1Edit,
+                              p.V2Edit,     p.ZfcEdit,    p.TpkStdEdit, p.PaStdEdit,  p.TaStdEdit, p.DTaStdEdit,
+                              p.FStdEdit,   p.Q1StdEdit,  p.QoStdEdit, p.VoStdEdit,   p.V1StdEdit, p.V2StdEdit,
+                              p.ZcEdit,     p.KcEdit};
+    std::vector<DeliveryCounter> counters(std::size(cells));
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        counters[i].next = cells[i]->changeEvent;
+        cells[i]->changeEvent = to<&DeliveryCounter::take>(&counters[i]);
+    }
+    for (int press = 1; press <= 2; ++press) {
+        calculate();
+        for (std::size_t i = 0; i < std::size(cells); ++i) EXPECT_EQ(counters[i].count, press) << "row " << i + 1;
+        EXPECT_EQ(factor(), "0.9978");
+        EXPECT_EQ(coefficient(), "0.9998");
+    }
+}
+
+// A negative reduced pressure fails F on Ра^2.3: one message box, the chain
+// stops after row 7 and the panel keeps the results of the last good press.
+TEST_F(Nx19Panels, NegativePressureStopsTheChainAfterRowSeven) {
+    calculate();
+    const std::string f = in().FEdit->text(), zfc = in().ZfcEdit->text(), kc = in().KcEdit->text();
+    type(in().BarometricPressureEdit, "0");
+    type(in().GaugePressureEdit, "-10");
+    type(in().TemperatureEdit, "30");
+    calculate();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "String-Debug");
+    EXPECT_EQ(boxes[0].owner, platform::BoxOwner::MainWindow);
+    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 27");
+    EXPECT_LT(number(in().PaEdit), 0);
+    EXPECT_NEAR(number(in().DTaEdit), 0.71892 * 303.15 / 195.153711375 + 0.0007 - 1.09, 1e-12);  // row 7 ran
+    EXPECT_EQ(in().FEdit->text(), f);
+    EXPECT_EQ(in().ZfcEdit->text(), zfc);
+    EXPECT_EQ(in().KcEdit->text(), kc);
+    EXPECT_EQ(factor(), "0.9978");
+    EXPECT_EQ(coefficient(), "0.9998");
+}
+
+// F chooses its expression by the range of dТа and Ра; each range against the reference.
+TEST_F(Nx19Panels, FunctionFByRange) {
+    struct Case {
+        const char* name;
+        double gauge, celsius;
+    };
+    const Case cases[] = {
+        {"dTa < 0, Pa < 1.3", 0.1, 20},
+        {"dTa >= 0", 0.1, 60},
+        {"dTa >= 0, Pa >= 1.3", 100, 60},
+        {"dTa < 0, Pa >= 1.3", 100, 0},
+        {"dTa < 0, Pa well above 1.3", 150, -10},
+    };
+    finestStep();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gas g;
+        g.gauge = c.gauge;
+        g.celsius = c.celsius;
+        enter(g);
+        calculate();
+        ASSERT_TRUE(boxes.empty());
+        const double pa = in().PaFormula->lastResult(), dta = number(in().DTaEdit);
+        EXPECT_NEAR(in().FFormula->lastResult(), referenceF(pa, dta), 1e-13);
+        EXPECT_NEAR(in().FStdFormula->lastResult(),
+                    referenceF(in().PaStdFormula->lastResult(), in().DTaStdFormula->lastResult()), 1e-13);
+        const Reference r = reference(g);
+        EXPECT_NEAR(parseReal(factor()), r.zfc, 1e-9);
+        EXPECT_NEAR(in().ZcFormula->lastResult(), r.zc, 1e-12);
+        EXPECT_NEAR(parseReal(coefficient()), std::round(r.zfc * 1e10) / 1e10 / r.zc, 1e-9);
+    }
+}
+
+// The standard's worked examples: a gas of density 0.6799 kg/m³ with 0.8858 %
+// nitrogen and 0.0668 % carbon dioxide; pressures in MPa typed as kgf/cm².
+TEST_F(Nx19Panels, WorkedExamplesOfTheStandard) {
+    struct Case {
+        double megapascal, kelvin;
+        const char* coefficient;
+    };
+    const Case cases[] = {{2.001, 270, "0.952"}, {2.494, 280, "0.9473"}, {0.900, 290, "0.9844"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.megapascal);
+        enter(Gas{.barometric = 0, .gauge = c.megapascal / 0.0980665, .celsius = c.kelvin - 273.15,
+                  .density = 0.6799, .co2 = 0.0668, .n2 = 0.8858});
+        calculate();
+        EXPECT_EQ(coefficient(), c.coefficient);
+    }
+}
+
+TEST_F(Nx19Panels, CaptionsInCreationOrder) {
+    std::vector<std::string> captions;
+    for (const THIWin* w : in().Nx19InputBox->children())
+        if (const auto* label = dynamic_cast<const THILabel*>(w)) captions.push_back(label->caption());
+    // Latin letters are ASCII here; every other letter is Cyrillic.
+    const std::vector<std::string> expected = {
+        "P\u0438\u0437\u0431, \u043a\u0433\u0441/\u0441\u043c2",
+        "\u0422\u0435\u043c\u043f\u0435\u0440\u0430\u0442\u0443\u0440\u0430, *\u0421",
+        "\u041f\u043b\u043e\u0442\u043d\u043e\u0441\u0442\u044c, \u043a\u0433/\u043c3",
+        "\u0422\u043e\u0447\u043d\u043e\u0441\u0442\u044c \u0440\u0430\u0441\u0447\u0435\u0442\u0430",
+        "\u0421\u041e2, %",
+        "N2, %",
+        "\u0420 \u0431\u0430\u0440. \u043a\u0433\u0441/\u0441\u043c2",
+        "P\u043f\u043a", "\u0420\u0430", "\u0422\u0430", "P\u0430\u0431", "MPa", "\u0422\u0430\u0431",
+        "\u0422\u043f\u043a", "d\u0422\u0430", "\u0422\u043f\u043a", "\u0420\u0430", "\u0422\u0430",
+        "d\u0422\u0430", "F", "\u0412\u043e", "Q1", "Q\u043e", "\u04121", "\u04122", "Zc", "\u041ac",
+        "\u04122", "F", "Q\u043e", "Q1", "\u0412\u043e", "\u04121", "Z\u0444c",
+    };
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(in().Nx19InputBox->caption(), "\u0418\u0441\u0445\u043e\u0434\u043d\u044b\u0435 \u0434\u0430\u043d\u043d\u044b\u0435");
+    EXPECT_EQ(out().Nx19ResultBox->caption(),
+              "\u041a\u043e\u044d\u0444\u0438\u0446\u0438\u0435\u043d\u0442 \u0441\u0436\u0438\u043c\u0430\u0435\u043c"
+              "\u043e\u0441\u0442\u0438 \u0441\u043e\u0433\u043b\u0430\u0441\u043d\u043e NX-19");
+    EXPECT_EQ(out().CoefficientLabel->caption(),
+              "\u041a\u043e\u044d\u0444\u0444\u0438\u0446\u0438\u0435\u043d\u0442 \u0441\u0436\u0438\u043c\u0430\u0435"
+              "\u043c\u043e\u0441\u0442\u0438");
+    EXPECT_EQ(out().FactorLabel->caption(),
+              "\u0424\u0430\u043a\u0442\u043e\u0440 \u0441\u0436\u0438\u043c\u0430\u0435\u043c\u043e\u0441\u0442\u0438");
+}
+
+// The cells lie outside the box's 355 × 103 pixels: clipped by it, never hidden.
+TEST_F(Nx19Panels, CellsLieOutsideTheVisibleArea) {
+    int cells = 0;
+    for (const THIWin* w : in().Nx19InputBox->children()) {
+        const Rect& r = w->settings().rect;
+        EXPECT_TRUE(w->visible());
+        if (r.top >= 103 || r.left >= 355) ++cells;
+        else EXPECT_LE(r.top + r.height, 103);
+    }
+    EXPECT_EQ(cells, 26 + 27);  // 26 cells and their 27 labels
+}
+
+}  // namespace
+}  // namespace gascalc
