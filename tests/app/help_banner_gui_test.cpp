@@ -1,11 +1,11 @@
 // The help windows, their menu and the title banner with real widgets, offscreen.
-#include <QAbstractTextDocumentLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
