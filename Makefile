@@ -31,7 +31,7 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGASCALC_BENCH=ON -DGASCALC_TESTS=OFF
