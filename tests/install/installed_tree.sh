@@ -20,8 +20,8 @@ prefix)
   ;;
 deb)
   "$tool" --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/out" >"$tmp/log" 2>&1 || fail "cpack: $(cat "$tmp/log")"
-  deb=$tmp/out/gascalc_${version}_amd64.deb
-  [ -f "$deb" ] || fail "no $deb: $(ls "$tmp/out")"
+  deb=$(echo "$tmp/out/gascalc_${version}_"*.deb)
+  [ -f "$deb" ] || fail "no gascalc_${version}_ARCH.deb: $(ls "$tmp/out")"
   field() { dpkg-deb -f "$deb" "$1"; }
   [ "$(field Package)" = gascalc ] || fail "Package: $(field Package)"
   [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
