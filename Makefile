@@ -1,13 +1,15 @@
 # The whole set-up: `make run` builds and starts the program, `make test`
 # builds and runs every test. Both install the Debian packages they need.
-# `make test-asan` runs the tests under AddressSanitizer and UBSan, `make fuzz`
-# runs each fuzz target for FUZZ_SECONDS.
+# `make install PREFIX=...` installs the program, `make package` builds its
+# Debian package in $(BUILD). `make test-asan` runs the tests under
+# AddressSanitizer and UBSan, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 BUILD  ?= build
+PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan fuzz bench screenshot clean
+.PHONY: deps build run test test-asan fuzz install package bench screenshot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -39,8 +41,14 @@ fuzz:
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	scripts/fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGASCALC_BENCH=ON -DGASCALC_TESTS=OFF

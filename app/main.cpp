@@ -8,6 +8,11 @@ int main(int argc, char** argv) {
     using gascalc::platform::qt::Application;
     namespace app = gascalc::app;
 
+    // Answered before Qt starts, so they need no display.
+    if (const auto info = app::commandLineInfo(argc, argv)) {
+        std::fputs(info->c_str(), stdout);
+        return 0;
+    }
     const bool schemeInfo = app::wantsSchemeInfo(argc, argv);
     if (!Application::hasDisplay()) {
         if (schemeInfo) {
@@ -19,7 +24,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    // Any argument but "/ih" starts the program as usual, so Qt gets none of
+    // Any other argument starts the program as usual, so Qt gets none of
     // them: its own options would change the window (-reverse) or, with a
     // platform that does not exist, abort the program.
     static char name[] = "gascalc";

@@ -16,6 +16,13 @@ Scheme& panel(THIMultiElement* holder) {
     return *static_cast<Scheme*>(holder->connector->scheme);
 }
 
+// GERG-91 mod and NX-19 mod take the same six inputs, under the same names.
+template <class InputPanel>
+std::vector<NamedBox> sixInputs(InputPanel& in) {
+    return {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
+            {"density", in.DensityEdit},         {"co2", in.Co2Edit},              {"n2", in.N2Edit}};
+}
+
 MethodPanels gostPanels(TClassMainForm_1A57300& s) {
     auto& in = panel<TClassChildGroupBox_1C46480>(s.GostInputPanel);
     auto& out = panel<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
@@ -35,12 +42,7 @@ MethodPanels gergPanels(TClassMainForm_1A57300& s) {
     auto& in = panel<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
     auto& out = panel<TClassChildGroupBox_1C46530>(s.GergResultPanel);
     return {
-        .inputs = {{"pbar", in.BarometricPressureEdit},
-                   {"pgauge", in.GaugePressureEdit},
-                   {"t", in.TemperatureEdit},
-                   {"density", in.DensityEdit},
-                   {"co2", in.Co2Edit},
-                   {"n2", in.N2Edit}},
+        .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
         .cells = {{"Pabs", in.PabsEdit}, {"Xa", in.XaEdit},     {"Xy", in.XyEdit},     {"Xe", in.XeEdit},
                   {"Zc", in.ZcEdit},     {"Me", in.MeEdit},     {"H", in.HEdit},       {"T", in.TEdit},
@@ -59,12 +61,7 @@ MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
     auto& in = panel<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
     auto& out = panel<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
     return {
-        .inputs = {{"pbar", in.BarometricPressureEdit},
-                   {"pgauge", in.GaugePressureEdit},
-                   {"t", in.TemperatureEdit},
-                   {"density", in.DensityEdit},
-                   {"co2", in.Co2Edit},
-                   {"n2", in.N2Edit}},
+        .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
         .cells = {{"Pabs", in.PabsEdit},   {"Ppk", in.PpkEdit},     {"Pa", in.PaEdit},       {"T", in.TEdit},
                   {"Tpk", in.TpkEdit},     {"Ta", in.TaEdit},       {"dTa", in.DTaEdit},     {"F", in.FEdit},

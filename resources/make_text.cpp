@@ -24,7 +24,13 @@ int main(int argc, char** argv) {
         if (c == '\n') crlf.push_back('\r');
         crlf.push_back(c);
     }
+    // A character the code page cannot hold, or a NUL that would end the
+    // text early, is a fault of the source, not something to paper over.
     std::string bytes = gascalc::utf8ToCp1251(crlf);
+    if (gascalc::cp1251ToUtf8(bytes) != crlf || bytes.find('\0') != std::string::npos) {
+        std::cerr << "make_text: " << argv[1] << " holds a NUL or a character code page 1251 cannot hold\n";
+        return 1;
+    }
     bytes.push_back('\0');
     std::ofstream out(argv[2], std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

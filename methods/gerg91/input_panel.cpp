@@ -2,13 +2,16 @@
 // order with its settings. The wiring is in input_wiring.cpp.
 #include "methods/gerg91/input_panel.h"
 
+#include "methods/style.h"
+
 namespace gascalc {
+
+using style::kBold;
+using style::kRegular;
+using style::kWhite;
 
 namespace {
 
-constexpr Color kWhite = platform::rgb(255, 255, 255);
-constexpr Font kRegular{.size = 8, .bold = false};
-constexpr Font kBold{.size = 8, .bold = true};
 constexpr int kEditHeight = 20;
 
 WinSettings editSettings(int left, int top, int width) {

@@ -1,13 +1,16 @@
 #include "methods/gerg91/result_panel.h"
 
+#include "methods/style.h"
+
 namespace gascalc {
+
+using style::kBold;
+using style::kRegular;
+using style::kWhite;
 
 namespace {
 
-constexpr Color kWhite = platform::rgb(255, 255, 255);
 constexpr Color kResultColor = platform::rgb(166, 202, 240);
-constexpr Font kRegular{.size = 8, .bold = false};
-constexpr Font kBold{.size = 8, .bold = true};
 
 WinSettings labelSettings(int left) { return {.rect = {left, 11, 74, 27}, .color = kWhite, .font = kRegular}; }
 

@@ -1,11 +1,11 @@
 #include "methods/gost/input_panel.h"
 
-#include "methods/gost/style.h"
+#include "methods/style.h"
 
 namespace gascalc {
 
-using gost::control;
-using gost::kWhite;
+using style::control;
+using style::kWhite;
 using platform::kColorBtnHighlight;
 using platform::kColorWindow;
 

@@ -1,11 +1,11 @@
 #include "methods/gost/result_panel.h"
 
-#include "methods/gost/style.h"
+#include "methods/style.h"
 
 namespace gascalc {
 
-using gost::control;
-using gost::kWhite;
+using style::control;
+using style::kWhite;
 
 TClassChildGroupBox_1C468A0::TClassChildGroupBox_1C468A0(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : parentScheme(scheme) {

@@ -1,11 +1,11 @@
 #include "methods/nx19/input_panel.h"
 
-#include "methods/nx19/style.h"
+#include "methods/style.h"
 
 namespace gascalc {
 
-using nx19::kWhite;
-using nx19::placed;
+using style::kWhite;
+using style::control;
 using platform::kColorBtnHighlight;
 using platform::kColorWindow;
 
@@ -25,7 +25,7 @@ constexpr const char* kFFormula =
 TClassChildGroupBox_179D450::TClassChildGroupBox_179D450(THIMultiElement& owner, void* scheme,
                                                          THIWin* parentControl)
     : parentScheme(scheme) {
-    Nx19InputBox = make<THIGroupBox>(parentControl, placed(9, 30, 355, 103, kWhite), "Исходные данные");
+    Nx19InputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
     auto* multi = make<THIEditMulti>(2, 2);
     createInputs();
     createCells();
@@ -42,33 +42,33 @@ TClassChildGroupBox_179D450::TClassChildGroupBox_179D450(THIMultiElement& owner,
 void TClassChildGroupBox_179D450::createInputs() {
     THIWin* box = Nx19InputBox;
     const auto number = [](const char* text) { return EditSettings{.initialText = text}; };
-    GaugePressureEdit = make<THIEdit>(box, placed(10, 75, 60, 20, kColorWindow, true), number("0.1"));
-    GaugePressureLabel = make<THILabel>(box, placed(9, 61, 77, 12, kWhite), "Pизб, кгс/см2");
-    TemperatureLabel = make<THILabel>(box, placed(100, 20, 88, 17, kWhite), "Температура, *С");
-    TemperatureEdit = make<THIEdit>(box, placed(100, 35, 100, 20, kColorWindow, true), number("20"));
-    DensityEdit = make<THIEdit>(box, placed(225, 35, 110, 20, kColorWindow, true), number("0.7"));
-    DensityLabel = make<THILabel>(box, placed(225, 18, 94, 17, kWhite), "Плотность, кг/м3");
-    PrecisionEdit = make<THIEdit>(box, placed(225, 75, 75, 20, kColorWindow, true),
+    GaugePressureEdit = make<THIEdit>(box, control({10, 75, 60, 20}, kColorWindow, true), number("0.1"));
+    GaugePressureLabel = make<THILabel>(box, control({9, 61, 77, 12}, kWhite), "Pизб, кгс/см2");
+    TemperatureLabel = make<THILabel>(box, control({100, 20, 88, 17}, kWhite), "Температура, *С");
+    TemperatureEdit = make<THIEdit>(box, control({100, 35, 100, 20}, kColorWindow, true), number("20"));
+    DensityEdit = make<THIEdit>(box, control({225, 35, 110, 20}, kColorWindow, true), number("0.7"));
+    DensityLabel = make<THILabel>(box, control({225, 18, 94, 17}, kWhite), "Плотность, кг/м3");
+    PrecisionEdit = make<THIEdit>(box, control({225, 75, 75, 20}, kColorWindow, true),
                                   EditSettings{.initialText = "0.0001", .valueKind = ValueKind::Text, .readOnly = true});
-    PrecisionLabel = make<THILabel>(box, placed(225, 60, 94, 12, kWhite), "Точность расчета");
-    Co2Label = make<THILabel>(box, placed(100, 62, 39, 12, kWhite), "СО2, %");
-    Co2Edit = make<THIEdit>(box, placed(100, 75, 50, 20, kColorWindow, true), number("0.05"));
-    N2Edit = make<THIEdit>(box, placed(155, 75, 45, 20, kColorWindow, true), number("0.65"));
-    N2Label = make<THILabel>(box, placed(155, 61, 32, 12, kWhite), "N2, %");
-    PrecisionScroll = make<THIScrollBar>(box, placed(300, 75, 40, 20, kColorBtnHighlight),
+    PrecisionLabel = make<THILabel>(box, control({225, 60, 94, 12}, kWhite), "Точность расчета");
+    Co2Label = make<THILabel>(box, control({100, 62, 39, 12}, kWhite), "СО2, %");
+    Co2Edit = make<THIEdit>(box, control({100, 75, 50, 20}, kColorWindow, true), number("0.05"));
+    N2Edit = make<THIEdit>(box, control({155, 75, 45, 20}, kColorWindow, true), number("0.65"));
+    N2Label = make<THILabel>(box, control({155, 61, 32, 12}, kWhite), "N2, %");
+    PrecisionScroll = make<THIScrollBar>(box, control({300, 75, 40, 20}, kColorBtnHighlight),
                                          ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4,
                                                         .vertical = true, .notifyMode = 0});
-    BarometricPressureLabel = make<THILabel>(box, placed(10, 20, 80, 17, kWhite), "Р бар. кгс/см2");
-    BarometricPressureEdit = make<THIEdit>(box, placed(10, 35, 60, 20, kColorWindow, true), number("1.03322"));
+    BarometricPressureLabel = make<THILabel>(box, control({10, 20, 80, 17}, kWhite), "Р бар. кгс/см2");
+    BarometricPressureEdit = make<THIEdit>(box, control({10, 35, 60, 20}, kColorWindow, true), number("1.03322"));
 }
 
 THIEdit* TClassChildGroupBox_179D450::cell(int left, int top, int width) {
-    return make<THIEdit>(Nx19InputBox, placed(left, top, width, 20, kColorWindow, true),
+    return make<THIEdit>(Nx19InputBox, control({left, top, width, 20}, kColorWindow, true),
                          EditSettings{.initialText = "0"});
 }
 
 THILabel* TClassChildGroupBox_179D450::cellLabel(const char* caption, int left, int top) {
-    return make<THILabel>(Nx19InputBox, placed(left, top, 25, 13, kWhite), caption);
+    return make<THILabel>(Nx19InputBox, control({left, top, 25, 13}, kWhite), caption);
 }
 
 // Below the box's visible 103 pixels (or right of its 355), so clipped, not hidden.

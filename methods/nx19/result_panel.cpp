@@ -1,11 +1,11 @@
 #include "methods/nx19/result_panel.h"
 
-#include "methods/nx19/style.h"
+#include "methods/style.h"
 
 namespace gascalc {
 
-using nx19::kWhite;
-using nx19::placed;
+using style::kWhite;
+using style::control;
 
 namespace {
 
@@ -20,14 +20,14 @@ EditSettings resultBox() {
 TClassChildGroupBox_179D2F0::TClassChildGroupBox_179D2F0(THIMultiElement& owner, void* scheme,
                                                          THIWin* parentControl)
     : parentScheme(scheme) {
-    Nx19ResultBox = make<THIGroupBox>(parentControl, placed(9, 160, 348, 70, kWhite),
+    Nx19ResultBox = make<THIGroupBox>(parentControl, control({9, 160, 348, 70}, kWhite),
                                       "Коэфициент сжимаемости согласно NX-19");
     auto* multi = make<THIEditMulti>(2, 0);
     THIWin* box = Nx19ResultBox;
-    CoefficientLabel = make<THILabel>(box, placed(4, 11, 74, 27, kWhite), "Коэффициент сжимаемости", false);
-    FactorResultEdit = make<THIEdit>(box, placed(259, 16, 80, 20, kResultColor, true), resultBox());
-    FactorLabel = make<THILabel>(box, placed(184, 11, 74, 27, kWhite), "Фактор сжимаемости", false);
-    CoefficientResultEdit = make<THIEdit>(box, placed(80, 16, 80, 20, kResultColor, true), resultBox());
+    CoefficientLabel = make<THILabel>(box, control({4, 11, 74, 27}, kWhite), "Коэффициент сжимаемости", false);
+    FactorResultEdit = make<THIEdit>(box, control({259, 16, 80, 20}, kResultColor, true), resultBox());
+    FactorLabel = make<THILabel>(box, control({184, 11, 74, 27}, kWhite), "Фактор сжимаемости", false);
+    CoefficientResultEdit = make<THIEdit>(box, control({80, 16, 80, 20}, kResultColor, true), resultBox());
     ResultHub = make<THIHub>(2, 1);
     attach(multi, owner);
 

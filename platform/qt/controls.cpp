@@ -101,6 +101,9 @@ std::unique_ptr<TextView> makeLabel(QWidget* parent, const WinSettings& s, const
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A label of fixed size breaks its caption at word boundaries, as a
+    // static text control does.
+    label->setWordWrap(!autoSize);
     applySettings(*label, s, s.color != kParentColor);
     auto view = std::make_unique<LabelView>(label, autoSize);
     view->setText(caption);

@@ -75,7 +75,9 @@ private:
             painter.drawPixmap(at, item.icon.pixmap(icon));
             r.setLeft(column.right() + 1);
         }
-        painter.setPen(palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.setPen(!enabled ? palette.color(QPalette::Disabled, QPalette::ButtonText)
+                       : hot    ? palette.color(QPalette::Active, QPalette::HighlightedText)
+                                : palette.color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(r.adjusted(kPadding / 2, 0, 0, 0), Qt::AlignCenter | Qt::TextShowMnemonic, item.text);
     }
 };
@@ -99,10 +101,12 @@ void setPaletteFrom(QMenuBar& bar, const MenuSpec& spec) {
     };
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::ButtonText, toQColor(spec.font.color));
+        palette.setColor(group, QPalette::HighlightedText, toQColor(spec.font.color));
         colour(0, group, QPalette::AlternateBase);
         colour(1, group, QPalette::Shadow);
         colour(3, group, QPalette::Highlight);
-        colour(5, group, QPalette::ButtonText);
+        colour(7, group, QPalette::HighlightedText);
+        colour(8, group, QPalette::ButtonText);
     }
     colour(2, QPalette::Disabled, QPalette::ButtonText);
     bar.setPalette(palette);

@@ -6,8 +6,9 @@
 // The painter draws the bar flat in the form's colour and uses the menu's
 // colours in this order: [0] the picture's column, [1] the frame of the item
 // under the mouse, [2] the text of a disabled item, [3] the fill of the item
-// under the mouse, [5] the text (the font's colour when it is missing);
-// [4] has no use in a bar without check marks.
+// under the mouse, [7] its text, [8] the text of the others (the font's colour
+// stands in for a missing one); [4] to [6] have no use in a bar of top-level
+// items.
 #pragma once
 
 #include <QStyle>

@@ -22,11 +22,13 @@ void showModalBox(QtViewFactory& factory, std::string_view caption, std::string_
     box.exec();
 }
 
-// The target is handed to the desktop as one URL; nothing is run through a
-// command line, so parameters have no place here (no scheme passes any).
+// Only a web address is opened, handed to the desktop as one URL: nothing runs
+// through a command line, so parameters have no place here (no scheme passes
+// any), and a path or another kind of URL is never started as a program.
 void openAddress(std::string_view target, std::string_view) {
-    const QUrl url(qs(target));
-    if (url.isValid() && !url.isEmpty()) QDesktopServices::openUrl(url);
+    const QUrl url(qs(target), QUrl::StrictMode);
+    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    if (url.isValid() && web && !url.host().isEmpty()) QDesktopServices::openUrl(url);
 }
 
 QString findResource(const QString& name) {

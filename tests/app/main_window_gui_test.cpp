@@ -26,74 +26,25 @@
 #include "methods/gost/result_panel.h"
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
-#include "platform/qt/application.h"
-#include "platform/qt/widget_view.h"
-#include "platform/services.h"
+#include "tests/app/on_screen.h"
 
 namespace gascalc {
 namespace {
 
-using platform::qt::widgetOf;
+using testing::widget;
 
-QWidget* widget(const THIWin* element) { return element ? widgetOf(element->view()) : nullptr; }
 std::string textOf(const THIEdit* edit) { return qobject_cast<QLineEdit*>(widget(edit))->text().toStdString(); }
 
-// One Qt application for the whole program; message boxes are collected.
-class OnScreen : public ::testing::Test {
+using testing::OnScreen;
+
+class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "app_gui_tests";
-        static char* argv[] = {name, nullptr};
-        application = new platform::qt::Application(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete application;
-        application = nullptr;
-    }
-    void SetUp() override {
-        resetRuntime();
-        qtBox = platform::setMessageBoxService(
-            [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
-                boxes.push_back(std::string(caption) + ": " + std::string(text));
-            });
-    }
-    void TearDown() override {
-        platform::setMessageBoxService(std::move(qtBox));
-        resetRuntime();
-    }
-
-    static inline platform::qt::Application* application = nullptr;
-    platform::MessageBoxService qtBox;
-    std::vector<std::string> boxes;
-};
-
-// The main scheme built quietly and started, as the program does.
-class MainWindowOnScreen : public OnScreen {
-protected:
-    void SetUp() override {
-        OnScreen::SetUp();
-        scheme = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        goQuiet();
-        scheme.reset();
-        OnScreen::TearDown();
-    }
-
     TClassChildGroupBox_1C46480& gostInput() {
         return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
     }
     TClassChildGroupBox_1C468A0& gostResult() {
         return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
     }
-    static THIWin* boxOf(const THIMultiElement* panel) {
-        return panel->connector ? panel->connector->scheme->mainControl : nullptr;
-    }
-    QWidget* client() const { return platform::qt::containerOf(scheme->MainForm->view()); }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
         QWidget* hit = client()->childAt(point);
@@ -108,8 +59,6 @@ protected:
         line->selectAll();
         QTest::keyClicks(line, QString::fromUtf8(text));
     }
-
-    std::unique_ptr<TClassMainForm_1A57300> scheme;
 };
 
 const QPoint kInputPoint{50, 60}, kButtonPoint{100, 145}, kResultPoint{50, 175}, kBannerPoint{100, 210};
@@ -280,15 +229,27 @@ TEST_F(Nx19OnScreen, CellsAreClippedNotHidden) {
 using ProgramOnScreen = OnScreen;
 
 TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
-    bool helpShown = false;
+    bool helpShown = false, helpLeftOpen = true;
+    QTimer guard;  // a loop that does not end fails the test instead of hanging it
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
-        s.HelpMenu->itemClicked(0);
-        helpShown = widget(s.AboutWindow->connector->scheme->mainControl)->isVisible();
-        QTimer::singleShot(0, widget(s.MainForm), [&s] { widget(s.MainForm)->close(); });
-        return application->exec();
+        QWidget* about = widget(s.AboutWindow->connector->scheme->mainControl);
+        QWidget* licence = widget(s.LicenceWindow->connector->scheme->mainControl);
+        QTimer::singleShot(0, widget(s.MainForm), [&] {
+            testing::chooseMenuItem(s, 0);
+            testing::chooseMenuItem(s, 1);
+            helpShown = about->isVisible() && licence->isVisible();
+            widget(s.MainForm)->close();
+        });
+        const int result = application->exec();
+        helpLeftOpen = about->isVisible() || licence->isVisible();
+        return result;
     });
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(helpShown);
+    EXPECT_FALSE(helpLeftOpen);
     EXPECT_FALSE(isLive());
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }

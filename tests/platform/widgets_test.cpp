@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -274,7 +275,8 @@ TEST_F(QtWidgets, MenuItemsShowTheirPictureAndText) {
     platform::MenuSpec spec;
     spec.items = {"О программе", "Лицензионное соглашение"};
     spec.font = {4, true, 0, "MS Sans Serif"};
-    spec.colors = {0xC0DCC0, 0x800000, platform::kColorInactiveCaptionText, 0xF0CAA6, 0x008000, 0};
+    spec.colors = {0xC0DCC0, 0x800000, platform::kColorInactiveCaptionText, 0xF0CAA6, 0xF0CAA6, 0xF0CAA6, 0xF0CAA6,
+                   0x008000, 0};
     make<ThiMenuEx>(*form, spec);
     platform::setResourceService(previous);
 
@@ -287,8 +289,18 @@ TEST_F(QtWidgets, MenuItemsShowTheirPictureAndText) {
     EXPECT_EQ(bar->actions()[1]->icon().pixmap(16).toImage().pixelColor(5, 5), QColor(0, 0, 255));
     QApplication::processEvents();
     EXPECT_EQ(bar->height(), platform::qt::FormWindow::kMenuBarHeight);
+    const QRect item = bar->actionGeometry(bar->actions()[1]);
     const int textWidth = bar->fontMetrics().horizontalAdvance(bar->actions()[1]->text());
-    EXPECT_GT(bar->actionGeometry(bar->actions()[1]).width(), 16 + textWidth);
+    EXPECT_GT(item.width(), 16 + textWidth);
+    // Right of the picture the text stands out dark, not in one of the light fill colours.
+    const QImage look = bar->grab().toImage();
+    int darkest = 3 * 255;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left() + 24; x <= item.right(); ++x) {
+            const QColor c = look.pixelColor(x, y);
+            darkest = std::min(darkest, c.red() + c.green() + c.blue());
+        }
+    EXPECT_LT(darkest, 150);
 }
 
 TEST_F(QtWidgets, MenuWithoutItsStripShowsTextOnly) {
