@@ -1,8 +1,9 @@
 # The whole set-up: `make run` builds and starts the program, `make test`
-# builds and runs every test. Both install the Debian packages they need.
+# builds and runs every test, also under the sanitizers. Both install the
+# Debian packages they need.
 # `make install PREFIX=...` installs the program, `make package` builds its
-# Debian package in $(BUILD). `make test-asan` runs the tests under
-# AddressSanitizer and UBSan, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# Debian package in $(BUILD). `make test-asan` runs only the sanitizer
+# half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 BUILD  ?= build
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
@@ -23,8 +24,11 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
+# The whole suite, then the same again under the sanitizers (about 4 and
+# 7 minutes from clean build directories on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
 test-asan: deps
