@@ -1,6 +1,7 @@
 #include "cli/command.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "cli/batch.h"
@@ -176,6 +177,11 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     if (p.batch) {
         if (p.batchFile == "-") return runBatch(*p.method, in, out, err, p.batchOptions);
+        std::error_code ec;
+        if (std::filesystem::is_directory(p.batchFile, ec)) {
+            err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
+            return 2;
+        }
         std::ifstream file(p.batchFile, std::ios::binary);
         if (!file) {
             err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";

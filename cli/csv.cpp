@@ -19,8 +19,8 @@ char chooseDelimiter(std::string_view firstLine) {
 
 CsvReader::CsvReader(std::istream& in, char delimiter) : in_(in), delimiter_(delimiter) {
     if (delimiter_ == 0) {
-        std::getline(in_, pending_);
-        if (!in_.eof()) pending_.push_back('\n');
+        // A stream that cannot be read yields no line at all, not an empty one.
+        if (std::getline(in_, pending_) && !in_.eof()) pending_.push_back('\n');
         delimiter_ = chooseDelimiter(pending_);
     }
 }

@@ -49,6 +49,17 @@ TEST(CsvReader, MalformedRecordsAreReportedAndReadingGoesOn) {
     EXPECT_EQ(r.errors[3], "unterminated quoted field");
 }
 
+// A read error (a directory given as the file) must not look like an empty header line.
+TEST(CsvReader, AStreamThatCannotBeReadHasNoRecord) {
+    for (const char delimiter : {'\0', ','}) {
+        std::istream broken(nullptr);
+        CsvReader reader(broken, delimiter);
+        std::vector<std::string> fields;
+        std::string error;
+        EXPECT_FALSE(reader.next(fields, error)) << int{delimiter};
+    }
+}
+
 TEST(CsvReader, ChoosesTheDelimiterFromTheHeader) {
     const Read semi = readAll("t;co2\n1,5;2\n", 0);
     EXPECT_EQ(semi.delimiter, ';');
