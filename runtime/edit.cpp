@@ -1,10 +1,14 @@
 #include "runtime/edit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace gascalc {
 
 namespace {
+
+// Beyond any exponent a double can carry, yet far inside the 32-bit range.
+constexpr std::int64_t kMaxExponent = 100000;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,8 +59,13 @@ bool THIEdit::isNumberText(const std::string& s, double* value) {
         if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         while (i < n && isBlank(s[i])) ++i;
         const std::size_t expStart = i;
-        while (i < n && isDigit(s[i])) ++i;
-        if (i == expStart) return false;
+        // The conversion reads the exponent in 32 bits that wrap round, so a
+        // pasted 1e4294967296 would be taken for 1; no such exponent leaves a
+        // value in the double range, and the box refuses it like 1e999.
+        std::int64_t exponent = 0;
+        for (; i < n && isDigit(s[i]); ++i)
+            exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), kMaxExponent);
+        if (i == expStart || exponent >= kMaxExponent) return false;
     }
     if (i != n) return false;
     try {

@@ -48,7 +48,8 @@ public:
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 
     // The number grammar of the reader, on a lower-cased text; also requires the
-    // value to lie in the double range (a text such as 1e999 is refused).
+    // value to lie in the double range (a text such as 1e999 or 1e4294967296
+    // is refused).
     static bool isNumberText(const std::string& lowered, double* value = nullptr);
 
 private:

@@ -30,5 +30,14 @@ TEST(CommandInput, ABatchFileThatIsADirectoryIsNamedAsSuch) {
     EXPECT_EQ(r.out, "");
 }
 
+// A value the input box would not take is refused before anything is computed.
+TEST(CommandInput, ValuesTheBoxRefusesAreUsageErrors) {
+    for (const std::string value : {"1,5", "", "1e999", "1e4294967296", "--", "-"}) {
+        const Ran r = run({"gost", "--t", value});
+        EXPECT_EQ(r.status, 2) << value;
+        EXPECT_NE(r.err.find("is not a number"), std::string::npos) << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace gascalc::cli

@@ -198,6 +198,9 @@ TEST(NumberReader, Grammar) {
         {"1e", false, 0},         {"1e+", false, 0},       {"1,5", false, 0},     {"e5", false, 0},
         {"1.2.3", false, 0},      {"1 x", false, 0},       {"1e5 ", false, 0},    {" 1", false, 0},
         {"1e999", false, 0},      {"1e308", true, 1e308},
+        // exponents the conversion would wrap round to small ones
+        {"1e4294967296", false, 0}, {"1e-4294967296", false, 0}, {"1e-4294967297", false, 0},
+        {"0e99999999999", false, 0}, {"1e-00000000000000000005", true, 1e-5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
