@@ -1,7 +1,6 @@
 #include "formula/evaluator.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 #include "formula/accessors.h"
@@ -14,7 +13,6 @@ namespace gascalc {
 
 namespace {
 
-constexpr char kEndMarker = '\x01';
 // Stands for an end marker inside the text, so that only the appended one ends it.
 constexpr char kNoToken = '?';
 constexpr double kDegree = 0.017453292519943295;
@@ -23,36 +21,6 @@ constexpr double kDegree = 0.017453292519943295;
 // ArithmeticFault and count as calculation errors.
 struct SyntaxFault {};
 struct DataFault {};
-
-enum class Tok : std::uint8_t {
-    Empty, End, Name, Integer, Real, Hex,
-    Percent, LParen, RParen, Comma, LBracket, RBracket,
-    Less, Greater, Equal, LessEqual, GreaterEqual,
-    Star, Plus, Minus, Slash, Caret,
-};
-
-// Character classes of code page 1251, one table lookup per test.
-enum : std::uint8_t { kBlank = 1, kDigit = 2, kHexDigit = 4, kNameStart = 8 };
-
-constexpr std::array<std::uint8_t, 256> kClasses = [] {
-    std::array<std::uint8_t, 256> t{};
-    t[' '] = t['\t'] = kBlank;
-    for (int c = '0'; c <= '9'; ++c) t[c] = kDigit | kHexDigit;
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kNameStart;
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = kNameStart;
-    for (int c = 'A'; c <= 'F'; ++c) t[c] |= kHexDigit;
-    for (int c = 'a'; c <= 'f'; ++c) t[c] |= kHexDigit;
-    t['_'] = kNameStart;
-    for (int c = 192; c <= 255; ++c) t[c] = kNameStart;
-    return t;
-}();
-
-bool is(char c, std::uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
-bool isBlank(char c) { return is(c, kBlank); }
-bool isDigit(char c) { return is(c, kDigit); }
-bool isHexDigit(char c) { return is(c, kHexDigit); }
-bool isNameStart(char c) { return is(c, kNameStart); }
-bool isNameChar(char c) { return is(c, kNameStart | kDigit); }
 
 bool truth(double x) { return x != 0; }
 double flag(bool b) { return b ? 1.0 : 0.0; }
@@ -68,148 +36,33 @@ TData formulaErrorMarker(int errorCode) {
 
 bool isFormulaErrorMarker(const TData& value) { return value.isNull() && value.text == kFormulaErrorText; }
 
-// One calculation's reading state; the tokens are views into the text.
+// One calculation's reading state: the current token of the formula's stream.
 class Evaluator::Parser {
 public:
     Parser(Evaluator& ev, std::span<const Link> arguments)
-        : ev_(ev), text_(ev.text_.data()), arguments_(arguments) {}
+        : ev_(ev), token_(ev.tokens_.data()), last_(token_ + ev.tokens_.size() - 1), arguments_(arguments) {}
 
     // The characters consumed so far: the reading position − 1.
     int position() const { return at_; }
 
     double formula() {
-        next();
+        read();
         const double r = comparison();
         if (tok_ != Tok::End) throw SyntaxFault();
         return r;
     }
 
 private:
-    // Reading a token.
-
-    void skipBlanks() {
-        while (isBlank(text_[at_])) ++at_;
-    }
-
+    // The stream ends with End or Empty, which nothing reads past.
     void next() {
-        tok_ = Tok::Empty;
-        token_ = {};
-        skipBlanks();
-        const char c = text_[at_];
-        if (c == kEndMarker) {
-            tok_ = Tok::End;
-            return;
-        }
-        if (c == '$' || (c == '0' && text_[at_ + 1] == 'x')) return hexadecimal();
-        if (isDigit(c) || c == '.') return number();
-        switch (c) {
-        case '%': return single(Tok::Percent);
-        case '(': return single(Tok::LParen);
-        case ')': return single(Tok::RParen);
-        case ',': return single(Tok::Comma);
-        case '[': return single(Tok::LBracket);
-        case ']': return single(Tok::RBracket);
-        case '=': return single(Tok::Equal);
-        case '<': return comparisonSign(Tok::Less, Tok::LessEqual);
-        case '>': return comparisonSign(Tok::Greater, Tok::GreaterEqual);
-        case '*': return binaryOperator(Tok::Star);
-        case '+': return binaryOperator(Tok::Plus);
-        case '-': return binaryOperator(Tok::Minus);
-        case '/': return binaryOperator(Tok::Slash);
-        case '^': return binaryOperator(Tok::Caret);
-        default: break;
-        }
-        if (isNameStart(c)) name();
+        if (token_ != last_) ++token_;
+        read();
     }
 
-    std::string_view view(int from, int to) const {
-        return {text_ + from, static_cast<std::size_t>(to - from)};
-    }
-
-    void single(Tok t) {
-        ++at_;
-        tok_ = t;
-    }
-
-    void comparisonSign(Tok alone, Tok withEqual) {
-        ++at_;
-        if (text_[at_] == '=') {
-            ++at_;
-            tok_ = withEqual;
-        } else {
-            tok_ = alone;
-        }
-    }
-
-    // An operator followed by a sign is no token; the sign stays unread.
-    void binaryOperator(Tok t) {
-        ++at_;
-        skipBlanks();
-        if (text_[at_] == '+' || text_[at_] == '-') return;
-        tok_ = t;
-    }
-
-    void hexadecimal() {
-        at_ += text_[at_] == '$' ? 1 : 2;
-        const int start = at_;
-        while (isHexDigit(text_[at_])) ++at_;
-        if (at_ == start) return;
-        tok_ = Tok::Hex;
-        token_ = view(start, at_);
-    }
-
-    // Blanks before the exponent and around its sign are dropped from the token.
-    void number() {
-        const int start = at_;
-        while (isDigit(text_[at_])) ++at_;
-        tok_ = Tok::Integer;
-        if (text_[at_] == '.') {
-            ++at_;
-            while (isDigit(text_[at_])) ++at_;
-            if (at_ - start == 1) {
-                tok_ = Tok::Empty;
-                return;
-            }
-            tok_ = Tok::Real;
-        }
-        const int mantissaEnd = at_;
-        skipBlanks();
-        if (text_[at_] != 'E' && text_[at_] != 'e') {
-            token_ = view(start, mantissaEnd);
-            return;
-        }
-        const int exponentMark = at_++;
-        skipBlanks();
-        int sign = -1;
-        if (text_[at_] == '+' || text_[at_] == '-') {
-            sign = at_++;
-            skipBlanks();
-        }
-        if (!isDigit(text_[at_])) {
-            tok_ = Tok::Empty;
-            return;
-        }
-        const int digits = at_;
-        while (isDigit(text_[at_])) ++at_;
-        tok_ = Tok::Real;
-        const int compactLength = (mantissaEnd - start) + 1 + (sign >= 0 ? 1 : 0) + (at_ - digits);
-        if (compactLength == at_ - start) {
-            token_ = view(start, at_);
-            return;
-        }
-        compact_.assign(view(start, mantissaEnd));
-        compact_ += text_[exponentMark];
-        if (sign >= 0) compact_ += text_[sign];
-        compact_ += view(digits, at_);
-        token_ = compact_;
-    }
-
-    void name() {
-        const int start = at_;
-        while (isNameChar(text_[at_])) ++at_;
-        tok_ = Tok::Name;
-        token_ = view(start, at_);
-        name_ = lookupName(token_);
+    void read() {
+        tok_ = token_->tok;
+        name_ = token_->name;
+        at_ = token_->end;
     }
 
     bool isWord(Name n) const { return tok_ == Tok::Name && name_ == n; }
@@ -322,13 +175,11 @@ private:
     double primary() {
         switch (tok_) {
         case Tok::Integer:
-        case Tok::Real: {
-            const double v = parseReal(token_);
-            next();
-            return v;
-        }
+        case Tok::Real:
+            if (token_->valueFault) throw ArithmeticFault();
+            [[fallthrough]];
         case Tok::Hex: {
-            const double v = parseHex(token_);
+            const double v = token_->value;
             next();
             return v;
         }
@@ -411,7 +262,7 @@ private:
     double argument() {
         next();
         expect(Tok::Integer);
-        const std::int32_t n = parseInt(token_);
+        const std::int32_t n = token_->integer;
         if (n == 0) {
             next();
             return ev_.lastResult_;
@@ -477,23 +328,23 @@ private:
     }
 
     Evaluator& ev_;
-    const char* text_;
+    const Token* token_;
+    const Token* last_;
     std::span<const Link> arguments_;
     int at_ = 0;
     int depth_ = 0;
     Tok tok_ = Tok::Empty;
     Name name_ = Name::Unknown;
-    std::string_view token_;
-    std::string compact_;
 };
 
-Evaluator::Evaluator() : text_(1, kEndMarker) {}
+Evaluator::Evaluator() { setFormula({}); }
 
 void Evaluator::setFormula(std::string_view text) {
-    text_ = utf8ToCp1251(text);
+    std::string cp1251 = utf8ToCp1251(text);
     // Only the appended marker ends the text.
-    std::replace(text_.begin(), text_.end(), kEndMarker, kNoToken);
-    text_.push_back(kEndMarker);
+    std::replace(cp1251.begin(), cp1251.end(), kEndMarker, kNoToken);
+    cp1251.push_back(kEndMarker);
+    tokens_ = tokenize(cp1251);
 }
 
 void Evaluator::setDefaultResult(double value) {
