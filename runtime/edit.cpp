@@ -70,6 +70,7 @@ bool THIEdit::isNumberText(const std::string& s, double* value) {
 
 void THIEdit::changeText(std::string text, int caret) {
     text_ = std::move(text);
+    valueKnown_ = false;
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     textChanged();
@@ -88,11 +89,15 @@ bool THIEdit::readValue(TData& out) {
         out.makeText(text_);
         return true;
     }
+    if (valueKnown_) {
+        out.makeReal(value_);
+        return true;
+    }
     const std::string low = lowered(text_);
-    double x = 0;
-    if (isNumberText(low, &x)) {
-        out.makeReal(x);
+    if (isNumberText(low, &value_)) {
+        out.makeReal(value_);
         lastGood_ = text_;
+        valueKnown_ = true;
         return true;
     }
     if (!isNumberText(low + "0")) {
