@@ -6,6 +6,7 @@
 // infinity or a NaN.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -15,11 +16,17 @@ namespace gascalc::arith {
 
 // Rounds to a double; a result that is no finite double is a fault. An
 // infinity or NaN stays one in the narrowing, so one test covers both.
-inline double stored(long double x) {
-    const double d = static_cast<double>(x);
+inline double stored(double d) {
     if (!std::isfinite(d)) throw ArithmeticFault();
     return d;
 }
+inline double stored(long double x) { return stored(static_cast<double>(x)); }
+
+// a + b and a × b rounded as the model rounds them: to the 64 bits of the
+// extended format, then to a double. They take the double unit's single
+// rounding wherever it provably gives the same double (see arithmetic.cpp).
+double sum(double a, double b);
+double product(double a, double b);
 
 // b = 0: fault.
 inline long double quotient(long double a, long double b) {

@@ -43,12 +43,11 @@ public:
         : ev_(ev), token_(ev.tokens_.data()), last_(token_ + ev.tokens_.size() - 1), arguments_(arguments) {}
 
     // The characters consumed so far: the reading position − 1.
-    int position() const { return at_; }
+    int position() const { return token_->end; }
 
     double formula() {
-        read();
         const double r = comparison();
-        if (tok_ != Tok::End) throw SyntaxFault();
+        if (tok() != Tok::End) throw SyntaxFault();
         return r;
     }
 
@@ -56,19 +55,15 @@ private:
     // The stream ends with End or Empty, which nothing reads past.
     void next() {
         if (token_ != last_) ++token_;
-        read();
     }
 
-    void read() {
-        tok_ = token_->tok;
-        name_ = token_->name;
-        at_ = token_->end;
-    }
+    Tok tok() const { return token_->tok; }
+    Name name() const { return token_->name; }
 
-    bool isWord(Name n) const { return tok_ == Tok::Name && name_ == n; }
+    bool isWord(Name n) const { return tok() == Tok::Name && name() == n; }
 
     void expect(Tok t) const {
-        if (tok_ != t) throw SyntaxFault();
+        if (tok() != t) throw SyntaxFault();
     }
 
     // Grammar levels, loosest first.
@@ -87,7 +82,7 @@ private:
         const Nesting nesting(depth_);
         double left = additive();
         for (;;) {
-            const Tok op = tok_;
+            const Tok op = tok();
             if (op != Tok::Less && op != Tok::Greater && op != Tok::LessEqual && op != Tok::GreaterEqual &&
                 op != Tok::Equal) {
                 return left;
@@ -104,27 +99,29 @@ private:
         }
     }
 
-    double additive() {
+    // The levels from additive to logical are built into comparison, so an
+    // operand costs one call instead of six.
+    [[gnu::always_inline]] double additive() {
         double left = multiplicative();
-        while (tok_ == Tok::Plus || tok_ == Tok::Minus) {
-            const bool minus = tok_ == Tok::Minus;
+        while (tok() == Tok::Plus || tok() == Tok::Minus) {
+            const bool minus = tok() == Tok::Minus;
             next();
-            const long double right = multiplicative();
-            left = arith::stored(minus ? left - right : left + right);
+            const double right = multiplicative();
+            left = arith::sum(left, minus ? -right : right);
         }
         return left;
     }
 
-    double multiplicative() {
+    [[gnu::always_inline]] double multiplicative() {
         double left = power();
         for (;;) {
-            if (tok_ == Tok::Star || tok_ == Tok::Slash) {
-                const bool divide = tok_ == Tok::Slash;
+            if (tok() == Tok::Star || tok() == Tok::Slash) {
+                const bool divide = tok() == Tok::Slash;
                 next();
-                const long double right = power();
-                left = arith::stored(divide ? arith::quotient(left, right) : left * right);
+                const double right = power();
+                left = divide ? arith::stored(arith::quotient(left, right)) : arith::product(left, right);
             } else if (isWord(Name::Div) || isWord(Name::Mod)) {
-                const bool div = name_ == Name::Div;
+                const bool div = name() == Name::Div;
                 next();
                 left = integerDivision(div, left, power());
             } else {
@@ -143,28 +140,28 @@ private:
         return static_cast<double>(div ? x / y : x % y);
     }
 
-    double power() {
+    [[gnu::always_inline]] double power() {
         double left = sign();
-        while (tok_ == Tok::Caret) {
+        while (tok() == Tok::Caret) {
             next();
             left = arith::power(left, sign());
         }
         return left;
     }
 
-    double sign() {
-        if (tok_ != Tok::Plus && tok_ != Tok::Minus) return logical();
-        const bool negate = tok_ == Tok::Minus;
+    [[gnu::always_inline]] double sign() {
+        if (tok() != Tok::Plus && tok() != Tok::Minus) return logical();
+        const bool negate = tok() == Tok::Minus;
         next();
         const double v = logical();
         return negate ? -v : v;
     }
 
-    double logical() {
+    [[gnu::always_inline]] double logical() {
         double left = primary();
         for (;;) {
-            if (tok_ != Tok::Name || (name_ != Name::And && name_ != Name::Or && name_ != Name::Xor)) return left;
-            const Name op = name_;
+            if (tok() != Tok::Name || (name() != Name::And && name() != Name::Or && name() != Name::Xor)) return left;
+            const Name op = name();
             next();
             const bool a = truth(left);
             const bool b = truth(primary());
@@ -173,7 +170,7 @@ private:
     }
 
     double primary() {
-        switch (tok_) {
+        switch (tok()) {
         case Tok::Integer:
         case Tok::Real:
             if (token_->valueFault) throw ArithmeticFault();
@@ -204,7 +201,7 @@ private:
     // Constants and functions.
 
     double named() {
-        const Name f = name_;
+        const Name f = name();
         switch (f) {
         case Name::Pi: next(); return std::numbers::pi;
         case Name::E: next(); return std::numbers::e;
@@ -233,7 +230,7 @@ private:
         case Name::Frac:
         case Name::Trunc: {
             double step = 1.0;
-            if (tok_ == Tok::Comma) {
+            if (tok() == Tok::Comma) {
                 next();
                 step = comparison();
             }
@@ -243,7 +240,7 @@ private:
         case Name::Min:
         case Name::Max: {
             double best = x;
-            while (tok_ == Tok::Comma) {
+            while (tok() == Tok::Comma) {
                 next();
                 const double v = comparison();
                 if (f == Name::Min ? v < best : v > best) best = v;
@@ -270,15 +267,15 @@ private:
         if (n < 0 || static_cast<std::size_t>(n) > arguments_.size()) throw SyntaxFault();
         const auto slot = static_cast<std::size_t>(n - 1);
         next();
-        if (tok_ == Tok::LBracket) return indexed(arguments_[slot]);
-        if (tok_ == Tok::LParen) return requested(arguments_[slot]);
+        if (tok() == Tok::LBracket) return indexed(arguments_[slot]);
+        if (tok() == Tok::LParen) return requested(arguments_[slot]);
         return plain(slot);
     }
 
     // Read once per calculation; the error marker of a failed formula fails
     // this one with the same class of error.
     double plain(std::size_t slot) {
-        if (ev_.cached_[slot] != 0) return ev_.cache_[slot];
+        if (ev_.cachedIn_[slot] == ev_.calculation_) return ev_.cache_[slot];
         TData v;
         readValue(ev_.event_, arguments_[slot], nullptr, v);
         if (isFormulaErrorMarker(v)) {
@@ -287,7 +284,7 @@ private:
         }
         const double x = toReal(v);
         ev_.cache_[slot] = x;
-        ev_.cached_[slot] = 1;
+        ev_.cachedIn_[slot] = ev_.calculation_;
         return x;
     }
 
@@ -298,7 +295,7 @@ private:
         TData source;
         readRaw(link, source);
         TData element;
-        if (tok_ == Tok::Comma) {
+        if (tok() == Tok::Comma) {
             if (!source.is(DataType::Matrix)) throw DataFault();
             next();
             const double j = comparison();
@@ -331,10 +328,7 @@ private:
     const Token* token_;
     const Token* last_;
     std::span<const Link> arguments_;
-    int at_ = 0;
     int depth_ = 0;
-    Tok tok_ = Tok::Empty;
-    Name name_ = Name::Unknown;
 };
 
 Evaluator::Evaluator() { setFormula({}); }
@@ -359,8 +353,16 @@ void Evaluator::setDegrees(bool degrees) { angleFactor_ = degrees ? kDegree : 1.
 void Evaluator::setIntegerResult(bool integer) { integerResult_ = integer; }
 
 bool Evaluator::calculate(const TData& event, std::span<const Link> arguments) {
-    cache_.resize(arguments.size());
-    cached_.assign(arguments.size(), 0);
+    if (cachedIn_.size() != arguments.size()) {
+        cache_.resize(arguments.size());
+        cachedIn_.assign(arguments.size(), 0);
+    }
+    // Values cached by earlier calculations carry older numbers; when the
+    // count wraps, every mark is cleared.
+    if (++calculation_ == 0) {
+        std::fill(cachedIn_.begin(), cachedIn_.end(), 0u);
+        calculation_ = 1;
+    }
     event_ = event;
     if (failurePosition_ != -1) lastResult_ = defaultResult_;
     errorCode_ = kNoError;

@@ -77,8 +77,10 @@ private:
     // Per calculation: the event value unlinked arguments consume, and the
     // plain arguments already read.
     TData event_;
+    // cache_[i] holds %(i+1) when cachedIn_[i] is the number of this calculation.
     std::vector<double> cache_;
-    std::vector<std::uint8_t> cached_;
+    std::vector<std::uint32_t> cachedIn_;
+    std::uint32_t calculation_ = 0;
 };
 
 }  // namespace gascalc
