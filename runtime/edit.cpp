@@ -93,7 +93,10 @@ bool THIEdit::readValue(TData& out) {
         out.makeReal(value_);
         return true;
     }
-    const std::string low = lowered(text_);
+    // Most texts hold no capital; they are read as they stand.
+    const bool capitals = std::any_of(text_.begin(), text_.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const std::string copy = capitals ? lowered(text_) : std::string();
+    const std::string& low = capitals ? copy : text_;
     if (isNumberText(low, &value_)) {
         out.makeReal(value_);
         lastGood_ = text_;
