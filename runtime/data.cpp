@@ -152,32 +152,38 @@ bool isTrue(const TData& d) { return !(d.is(DataType::Integer) && d.intValue == 
 
 double parseReal(std::string_view s) {
     if (s.empty()) return 0.0;
-    std::size_t i = 0;
     const bool negative = s.front() == '-';
-    if (negative) i = 1;
+    const auto withSign = [negative](double r) { return negative ? -r : r; };
+    const auto scaled = [s](double r, std::size_t mark) {
+        return storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(mark + 1))));
+    };
+    std::size_t i = negative ? 1 : 0;
     double r = 0.0;
-    std::size_t fractionDigits = 0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
+    for (; i < s.size() && s[i] != '.'; ++i) {
         const char c = s[i];
-        if (c == '.') {
-            if (point) break;
-            point = true;
-        } else if (isDigit(c)) {
+        if (isDigit(c)) {
             const int digit = c - '0';
-            if (!point) {
-                // Below 9e14 the product and the sum are exact in double arithmetic.
-                r = r < 9e14 ? r * 10 + digit : storeDouble(static_cast<long double>(r) * 10 + digit);
-            } else {
-                const double f = tenthPower(++fractionDigits);
-                if (digit != 0) r = storeDouble(static_cast<long double>(r) + static_cast<long double>(digit) * f);
-            }
+            // Below 9e14 the product and the sum are exact in double arithmetic.
+            r = r < 9e14 ? r * 10 + digit : storeDouble(static_cast<long double>(r) * 10 + digit);
         } else if (c == 'E' || c == 'e') {
-            r = storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(i + 1))));
-            break;
+            return withSign(scaled(r, i));
         }
     }
-    return negative ? -r : r;
+    // After the point a double grows by less than one per digit, which never
+    // leaves the double range: no step can fault. A second point ends the number.
+    long double sum = r;
+    std::size_t places = 0;
+    for (++i; i < s.size() && s[i] != '.'; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            const int digit = c - '0';
+            const double place = tenthPower(++places);
+            if (digit != 0) sum = static_cast<double>(sum + static_cast<long double>(digit) * place);
+        } else if (c == 'E' || c == 'e') {
+            return withSign(scaled(static_cast<double>(sum), i));
+        }
+    }
+    return withSign(static_cast<double>(sum));
 }
 
 std::int32_t parseInt(std::string_view s) {
@@ -240,10 +246,11 @@ std::string formatReal(double x) {
             ++p;
         }
     }
-    // e < 5e14 here, so the rounding to an integer fits in 64 bits.
+    // e < 5e15 here: adding and taking away 2^63 rounds it to an integer, ties
+    // to even, and the integer fits in 64 bits.
     std::int64_t n;
     for (;;) {
-        n = std::llrint(e);
+        n = static_cast<std::int64_t>((e + 0x1p63L) - 0x1p63L);
         if (n >= 100'000'000'000'000) break;
         e *= 10;
         --p;
