@@ -1,10 +1,13 @@
 # The whole set-up: `make run` builds and starts the program, `make test`
 # builds and runs every test. Both install the Debian packages they need.
+# `make install PREFIX=...` installs the program, `make package` builds its
+# Debian package in $(BUILD).
 BUILD  ?= build
+PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench screenshot clean
+.PHONY: deps build run test install package bench screenshot clean
 
 deps:
 	@scripts/install-deps.sh
@@ -20,6 +23,12 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png

@@ -3,12 +3,30 @@
 #include <memory>
 #include <string_view>
 
+#include "app/version.h"
 #include "platform/services.h"
 
 namespace gascalc::app {
 
 bool wantsSchemeInfo(int argc, const char* const* argv) {
     return argc > 1 && std::string_view(argv[1]) == "/ih";
+}
+
+std::optional<std::string> commandLineInfo(int argc, const char* const* argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string_view first(argv[1]);
+    if (first == "--version") return std::string("gascalc ") + GASCALC_VERSION + "\n";
+    if (first == "--help" || first == "-h")
+        return "Usage: gascalc [--help | --version | /ih]\n"
+               "Computes the compressibility of natural gas of unknown composition by GOST 8.563.2-97,\n"
+               "GERG-91 mod and NX-19 mod in a window on the desktop.\n"
+               "\n"
+               "  --help, -h  show this text\n"
+               "  --version   show the version\n"
+               "  /ih         show only the scheme info box\n"
+               "\n"
+               "gascalc-cli computes the same from the command line (gascalc-cli --help).\n";
+    return std::nullopt;
 }
 
 void showSchemeInfo() {

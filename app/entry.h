@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/main_scheme.h"
 
@@ -10,6 +12,9 @@ namespace gascalc::app {
 
 // The first argument, exactly "/ih", asks only for the scheme info box.
 bool wantsSchemeInfo(int argc, const char* const* argv);
+// The first argument "--version" or "--help" (or "-h") asks for a text for
+// stdout that needs no display; any other first argument asks for none.
+std::optional<std::string> commandLineInfo(int argc, const char* const* argv);
 // The scheme info box, with no owner window.
 void showSchemeInfo();
 

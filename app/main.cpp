@@ -8,6 +8,11 @@ int main(int argc, char** argv) {
     using gascalc::platform::qt::Application;
     namespace app = gascalc::app;
 
+    // Answered before Qt starts, so they need no display.
+    if (const auto info = app::commandLineInfo(argc, argv)) {
+        std::fputs(info->c_str(), stdout);
+        return 0;
+    }
     // Decided before Qt takes its own options out of argv.
     const bool schemeInfo = app::wantsSchemeInfo(argc, argv);
     if (!Application::hasDisplay()) {

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the offscreen GUI need,
-# only when one of them is missing.
+# Installs the Debian packages the build, the tests, the offscreen GUI and the
+# Debian package build need, only when one of them is missing.
 set -e
 PACKAGES="cmake ninja-build g++ make libgtest-dev libbenchmark-dev libmuparser-dev
-qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core"
+qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+dpkg-dev file desktop-file-utils groff-base"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

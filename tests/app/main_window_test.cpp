@@ -8,6 +8,7 @@
 
 #include "app/entry.h"
 #include "app/help_windows.h"
+#include "app/version.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
@@ -194,6 +195,35 @@ TEST_F(Entry, OnlyAnExactFirstArgumentAsksForSchemeInfo) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::wantsSchemeInfo(static_cast<int>(c.argv.size()), c.argv.data()), c.schemeInfo) << c.argv.back();
+}
+
+TEST_F(Entry, VersionAndHelpOnlyAsTheFirstArgument) {
+    const std::string version = std::string("gascalc ") + GASCALC_VERSION + "\n";
+    const struct {
+        std::vector<const char*> argv;
+        const char* starts;  // nullptr: no text, the program runs as usual
+    } cases[] = {
+        {{"gascalc", "--version"}, version.c_str()},
+        {{"gascalc", "--version", "/ih"}, version.c_str()},
+        {{"gascalc", "--help"}, "Usage: gascalc [--help | --version | /ih]\n"},
+        {{"gascalc", "-h"}, "Usage: gascalc [--help | --version | /ih]\n"},
+        {{"gascalc"}, nullptr},
+        {{"gascalc", "/ih", "--version"}, nullptr},
+        {{"gascalc", "x", "--help"}, nullptr},
+        {{"gascalc", "--version "}, nullptr},
+        {{"gascalc", "-version"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto info = app::commandLineInfo(static_cast<int>(c.argv.size()), c.argv.data());
+        if (c.starts == nullptr) {
+            EXPECT_FALSE(info) << c.argv.back();
+        } else {
+            ASSERT_TRUE(info) << c.argv.back();
+            EXPECT_EQ(info->rfind(c.starts, 0), 0u) << *info;
+        }
+    }
+    const char* versionArgs[] = {"gascalc", "--version"};
+    EXPECT_EQ(app::commandLineInfo(2, versionArgs), version);  // the whole text
 }
 
 TEST_F(Entry, SchemeInfoIsABoxWithoutOwner) {
