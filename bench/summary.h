@@ -35,11 +35,14 @@ private:
     std::map<std::string, double> nanoseconds;
 };
 
-// Parses the benchmark flags over these defaults (five repetitions, medians
-// only) and runs every benchmark; false when the arguments were not understood.
+// Parses the benchmark flags over these defaults (five repetitions in random
+// order, so a burst of load on a shared machine spreads over many benchmarks
+// instead of spoiling one; medians only) and runs every benchmark; false when
+// the arguments were not understood.
 inline bool runAll(int argc, char** argv, MedianReporter& reporter, const char* minTime = "0.1") {
     std::string minTimeFlag = std::string("--benchmark_min_time=") + minTime;
     std::vector<char*> args = {argv[0], const_cast<char*>("--benchmark_repetitions=5"),
+                               const_cast<char*>("--benchmark_enable_random_interleaving=true"),
                                const_cast<char*>("--benchmark_report_aggregates_only=true"), minTimeFlag.data()};
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
