@@ -96,8 +96,8 @@ const std::vector<Formula>& formulas() {
     return all;
 }
 
-// %N becomes the variable aN; round(x, s) is muparser's rint of the quotient,
-// ties to even like the formula language.
+// The whole translation table: %N becomes the variable aN, and round(x, s)
+// is defined below.
 std::string forMuparser(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -107,6 +107,7 @@ std::string forMuparser(const std::string& text) {
     return out;
 }
 
+// round(x, s) of the formula language: the quotient rounded to a whole number, ties to even.
 double roundToStep(double x, double step) { return std::nearbyint(x / step) * step; }
 
 struct Arguments {
