@@ -28,6 +28,7 @@ long double lnOf(long double x) {
 long double expOf(long double x) { return std::exp2(x * kLog2E); }
 
 double wholePower(double a, std::int32_t n) {
+    if (n == 2) return product(a, a);  // the one squaring, rounded once
     long double base = n > 0 ? static_cast<long double>(a) : quotient(1.0L, a);
     std::uint32_t k = n > 0 ? static_cast<std::uint32_t>(n) : 0u - static_cast<std::uint32_t>(n);
     long double result = 1.0L;

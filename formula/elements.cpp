@@ -96,7 +96,7 @@ void THIMath::calc(TData& value) {
         const double b = readReal(value, operand2Source, settings_.operand2Default);
         switch (settings_.operation) {
         case MathOperation::Add:
-            r = arith::stored(static_cast<long double>(a) + b);
+            r = arith::sum(a, b);
             ok = true;
             break;
         case MathOperation::Divide:

@@ -1,7 +1,6 @@
 #include "formula/evaluator.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 #include "formula/accessors.h"
@@ -14,7 +13,6 @@ namespace gascalc {
 
 namespace {
 
-constexpr char kEndMarker = '\x01';
 // Stands for an end marker inside the text, so that only the appended one ends it.
 constexpr char kNoToken = '?';
 constexpr double kDegree = 0.017453292519943295;
@@ -23,36 +21,6 @@ constexpr double kDegree = 0.017453292519943295;
 // ArithmeticFault and count as calculation errors.
 struct SyntaxFault {};
 struct DataFault {};
-
-enum class Tok : std::uint8_t {
-    Empty, End, Name, Integer, Real, Hex,
-    Percent, LParen, RParen, Comma, LBracket, RBracket,
-    Less, Greater, Equal, LessEqual, GreaterEqual,
-    Star, Plus, Minus, Slash, Caret,
-};
-
-// Character classes of code page 1251, one table lookup per test.
-enum : std::uint8_t { kBlank = 1, kDigit = 2, kHexDigit = 4, kNameStart = 8 };
-
-constexpr std::array<std::uint8_t, 256> kClasses = [] {
-    std::array<std::uint8_t, 256> t{};
-    t[' '] = t['\t'] = kBlank;
-    for (int c = '0'; c <= '9'; ++c) t[c] = kDigit | kHexDigit;
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = kNameStart;
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = kNameStart;
-    for (int c = 'A'; c <= 'F'; ++c) t[c] |= kHexDigit;
-    for (int c = 'a'; c <= 'f'; ++c) t[c] |= kHexDigit;
-    t['_'] = kNameStart;
-    for (int c = 192; c <= 255; ++c) t[c] = kNameStart;
-    return t;
-}();
-
-bool is(char c, std::uint8_t classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
-bool isBlank(char c) { return is(c, kBlank); }
-bool isDigit(char c) { return is(c, kDigit); }
-bool isHexDigit(char c) { return is(c, kHexDigit); }
-bool isNameStart(char c) { return is(c, kNameStart); }
-bool isNameChar(char c) { return is(c, kNameStart | kDigit); }
 
 bool truth(double x) { return x != 0; }
 double flag(bool b) { return b ? 1.0 : 0.0; }
@@ -68,154 +36,34 @@ TData formulaErrorMarker(int errorCode) {
 
 bool isFormulaErrorMarker(const TData& value) { return value.isNull() && value.text == kFormulaErrorText; }
 
-// One calculation's reading state; the tokens are views into the text.
+// One calculation's reading state: the current token of the formula's stream.
 class Evaluator::Parser {
 public:
     Parser(Evaluator& ev, std::span<const Link> arguments)
-        : ev_(ev), text_(ev.text_.data()), arguments_(arguments) {}
+        : ev_(ev), token_(ev.tokens_.data()), last_(token_ + ev.tokens_.size() - 1), arguments_(arguments) {}
 
     // The characters consumed so far: the reading position − 1.
-    int position() const { return at_; }
+    int position() const { return token_->end; }
 
     double formula() {
-        next();
         const double r = comparison();
-        if (tok_ != Tok::End) throw SyntaxFault();
+        if (tok() != Tok::End) throw SyntaxFault();
         return r;
     }
 
 private:
-    // Reading a token.
-
-    void skipBlanks() {
-        while (isBlank(text_[at_])) ++at_;
-    }
-
+    // The stream ends with End or Empty, which nothing reads past.
     void next() {
-        tok_ = Tok::Empty;
-        token_ = {};
-        skipBlanks();
-        const char c = text_[at_];
-        if (c == kEndMarker) {
-            tok_ = Tok::End;
-            return;
-        }
-        if (c == '$' || (c == '0' && text_[at_ + 1] == 'x')) return hexadecimal();
-        if (isDigit(c) || c == '.') return number();
-        switch (c) {
-        case '%': return single(Tok::Percent);
-        case '(': return single(Tok::LParen);
-        case ')': return single(Tok::RParen);
-        case ',': return single(Tok::Comma);
-        case '[': return single(Tok::LBracket);
-        case ']': return single(Tok::RBracket);
-        case '=': return single(Tok::Equal);
-        case '<': return comparisonSign(Tok::Less, Tok::LessEqual);
-        case '>': return comparisonSign(Tok::Greater, Tok::GreaterEqual);
-        case '*': return binaryOperator(Tok::Star);
-        case '+': return binaryOperator(Tok::Plus);
-        case '-': return binaryOperator(Tok::Minus);
-        case '/': return binaryOperator(Tok::Slash);
-        case '^': return binaryOperator(Tok::Caret);
-        default: break;
-        }
-        if (isNameStart(c)) name();
+        if (token_ != last_) ++token_;
     }
 
-    std::string_view view(int from, int to) const {
-        return {text_ + from, static_cast<std::size_t>(to - from)};
-    }
+    Tok tok() const { return token_->tok; }
+    Name name() const { return token_->name; }
 
-    void single(Tok t) {
-        ++at_;
-        tok_ = t;
-    }
-
-    void comparisonSign(Tok alone, Tok withEqual) {
-        ++at_;
-        if (text_[at_] == '=') {
-            ++at_;
-            tok_ = withEqual;
-        } else {
-            tok_ = alone;
-        }
-    }
-
-    // An operator followed by a sign is no token; the sign stays unread.
-    void binaryOperator(Tok t) {
-        ++at_;
-        skipBlanks();
-        if (text_[at_] == '+' || text_[at_] == '-') return;
-        tok_ = t;
-    }
-
-    void hexadecimal() {
-        at_ += text_[at_] == '$' ? 1 : 2;
-        const int start = at_;
-        while (isHexDigit(text_[at_])) ++at_;
-        if (at_ == start) return;
-        tok_ = Tok::Hex;
-        token_ = view(start, at_);
-    }
-
-    // Blanks before the exponent and around its sign are dropped from the token.
-    void number() {
-        const int start = at_;
-        while (isDigit(text_[at_])) ++at_;
-        tok_ = Tok::Integer;
-        if (text_[at_] == '.') {
-            ++at_;
-            while (isDigit(text_[at_])) ++at_;
-            if (at_ - start == 1) {
-                tok_ = Tok::Empty;
-                return;
-            }
-            tok_ = Tok::Real;
-        }
-        const int mantissaEnd = at_;
-        skipBlanks();
-        if (text_[at_] != 'E' && text_[at_] != 'e') {
-            token_ = view(start, mantissaEnd);
-            return;
-        }
-        const int exponentMark = at_++;
-        skipBlanks();
-        int sign = -1;
-        if (text_[at_] == '+' || text_[at_] == '-') {
-            sign = at_++;
-            skipBlanks();
-        }
-        if (!isDigit(text_[at_])) {
-            tok_ = Tok::Empty;
-            return;
-        }
-        const int digits = at_;
-        while (isDigit(text_[at_])) ++at_;
-        tok_ = Tok::Real;
-        const int compactLength = (mantissaEnd - start) + 1 + (sign >= 0 ? 1 : 0) + (at_ - digits);
-        if (compactLength == at_ - start) {
-            token_ = view(start, at_);
-            return;
-        }
-        compact_.assign(view(start, mantissaEnd));
-        compact_ += text_[exponentMark];
-        if (sign >= 0) compact_ += text_[sign];
-        compact_ += view(digits, at_);
-        token_ = compact_;
-    }
-
-    void name() {
-        const int start = at_;
-        while (isNameChar(text_[at_])) ++at_;
-        tok_ = Tok::Name;
-        token_ = view(start, at_);
-        name_ = lookupName(token_);
-    }
-
-    bool isWord(Name n) const { return tok_ == Tok::Name && name_ == n; }
+    bool isWord(Name n) const { return tok() == Tok::Name && name() == n; }
 
     void expect(Tok t) const {
-        if (tok_ != t) throw SyntaxFault();
+        if (tok() != t) throw SyntaxFault();
     }
 
     // Grammar levels, loosest first.
@@ -234,7 +82,7 @@ private:
         const Nesting nesting(depth_);
         double left = additive();
         for (;;) {
-            const Tok op = tok_;
+            const Tok op = tok();
             if (op != Tok::Less && op != Tok::Greater && op != Tok::LessEqual && op != Tok::GreaterEqual &&
                 op != Tok::Equal) {
                 return left;
@@ -251,27 +99,29 @@ private:
         }
     }
 
-    double additive() {
+    // The levels from additive to logical are built into comparison, so an
+    // operand costs one call instead of six.
+    [[gnu::always_inline]] double additive() {
         double left = multiplicative();
-        while (tok_ == Tok::Plus || tok_ == Tok::Minus) {
-            const bool minus = tok_ == Tok::Minus;
+        while (tok() == Tok::Plus || tok() == Tok::Minus) {
+            const bool minus = tok() == Tok::Minus;
             next();
-            const long double right = multiplicative();
-            left = arith::stored(minus ? left - right : left + right);
+            const double right = multiplicative();
+            left = arith::sum(left, minus ? -right : right);
         }
         return left;
     }
 
-    double multiplicative() {
+    [[gnu::always_inline]] double multiplicative() {
         double left = power();
         for (;;) {
-            if (tok_ == Tok::Star || tok_ == Tok::Slash) {
-                const bool divide = tok_ == Tok::Slash;
+            if (tok() == Tok::Star || tok() == Tok::Slash) {
+                const bool divide = tok() == Tok::Slash;
                 next();
-                const long double right = power();
-                left = arith::stored(divide ? arith::quotient(left, right) : left * right);
+                const double right = power();
+                left = divide ? arith::stored(arith::quotient(left, right)) : arith::product(left, right);
             } else if (isWord(Name::Div) || isWord(Name::Mod)) {
-                const bool div = name_ == Name::Div;
+                const bool div = name() == Name::Div;
                 next();
                 left = integerDivision(div, left, power());
             } else {
@@ -290,28 +140,28 @@ private:
         return static_cast<double>(div ? x / y : x % y);
     }
 
-    double power() {
+    [[gnu::always_inline]] double power() {
         double left = sign();
-        while (tok_ == Tok::Caret) {
+        while (tok() == Tok::Caret) {
             next();
             left = arith::power(left, sign());
         }
         return left;
     }
 
-    double sign() {
-        if (tok_ != Tok::Plus && tok_ != Tok::Minus) return logical();
-        const bool negate = tok_ == Tok::Minus;
+    [[gnu::always_inline]] double sign() {
+        if (tok() != Tok::Plus && tok() != Tok::Minus) return logical();
+        const bool negate = tok() == Tok::Minus;
         next();
         const double v = logical();
         return negate ? -v : v;
     }
 
-    double logical() {
+    [[gnu::always_inline]] double logical() {
         double left = primary();
         for (;;) {
-            if (tok_ != Tok::Name || (name_ != Name::And && name_ != Name::Or && name_ != Name::Xor)) return left;
-            const Name op = name_;
+            if (tok() != Tok::Name || (name() != Name::And && name() != Name::Or && name() != Name::Xor)) return left;
+            const Name op = name();
             next();
             const bool a = truth(left);
             const bool b = truth(primary());
@@ -320,15 +170,13 @@ private:
     }
 
     double primary() {
-        switch (tok_) {
+        switch (tok()) {
         case Tok::Integer:
-        case Tok::Real: {
-            const double v = parseReal(token_);
-            next();
-            return v;
-        }
+        case Tok::Real:
+            if (token_->valueFault) throw ArithmeticFault();
+            [[fallthrough]];
         case Tok::Hex: {
-            const double v = parseHex(token_);
+            const double v = token_->value;
             next();
             return v;
         }
@@ -353,7 +201,7 @@ private:
     // Constants and functions.
 
     double named() {
-        const Name f = name_;
+        const Name f = name();
         switch (f) {
         case Name::Pi: next(); return std::numbers::pi;
         case Name::E: next(); return std::numbers::e;
@@ -382,7 +230,7 @@ private:
         case Name::Frac:
         case Name::Trunc: {
             double step = 1.0;
-            if (tok_ == Tok::Comma) {
+            if (tok() == Tok::Comma) {
                 next();
                 step = comparison();
             }
@@ -392,7 +240,7 @@ private:
         case Name::Min:
         case Name::Max: {
             double best = x;
-            while (tok_ == Tok::Comma) {
+            while (tok() == Tok::Comma) {
                 next();
                 const double v = comparison();
                 if (f == Name::Min ? v < best : v > best) best = v;
@@ -411,7 +259,7 @@ private:
     double argument() {
         next();
         expect(Tok::Integer);
-        const std::int32_t n = parseInt(token_);
+        const std::int32_t n = token_->integer;
         if (n == 0) {
             next();
             return ev_.lastResult_;
@@ -419,15 +267,15 @@ private:
         if (n < 0 || static_cast<std::size_t>(n) > arguments_.size()) throw SyntaxFault();
         const auto slot = static_cast<std::size_t>(n - 1);
         next();
-        if (tok_ == Tok::LBracket) return indexed(arguments_[slot]);
-        if (tok_ == Tok::LParen) return requested(arguments_[slot]);
+        if (tok() == Tok::LBracket) return indexed(arguments_[slot]);
+        if (tok() == Tok::LParen) return requested(arguments_[slot]);
         return plain(slot);
     }
 
     // Read once per calculation; the error marker of a failed formula fails
     // this one with the same class of error.
     double plain(std::size_t slot) {
-        if (ev_.cached_[slot] != 0) return ev_.cache_[slot];
+        if (ev_.cachedIn_[slot] == ev_.calculation_) return ev_.cache_[slot];
         TData v;
         readValue(ev_.event_, arguments_[slot], nullptr, v);
         if (isFormulaErrorMarker(v)) {
@@ -436,7 +284,7 @@ private:
         }
         const double x = toReal(v);
         ev_.cache_[slot] = x;
-        ev_.cached_[slot] = 1;
+        ev_.cachedIn_[slot] = ev_.calculation_;
         return x;
     }
 
@@ -447,7 +295,7 @@ private:
         TData source;
         readRaw(link, source);
         TData element;
-        if (tok_ == Tok::Comma) {
+        if (tok() == Tok::Comma) {
             if (!source.is(DataType::Matrix)) throw DataFault();
             next();
             const double j = comparison();
@@ -477,23 +325,20 @@ private:
     }
 
     Evaluator& ev_;
-    const char* text_;
+    const Token* token_;
+    const Token* last_;
     std::span<const Link> arguments_;
-    int at_ = 0;
     int depth_ = 0;
-    Tok tok_ = Tok::Empty;
-    Name name_ = Name::Unknown;
-    std::string_view token_;
-    std::string compact_;
 };
 
-Evaluator::Evaluator() : text_(1, kEndMarker) {}
+Evaluator::Evaluator() { setFormula({}); }
 
 void Evaluator::setFormula(std::string_view text) {
-    text_ = utf8ToCp1251(text);
+    std::string cp1251 = utf8ToCp1251(text);
     // Only the appended marker ends the text.
-    std::replace(text_.begin(), text_.end(), kEndMarker, kNoToken);
-    text_.push_back(kEndMarker);
+    std::replace(cp1251.begin(), cp1251.end(), kEndMarker, kNoToken);
+    cp1251.push_back(kEndMarker);
+    tokens_ = tokenize(cp1251);
 }
 
 void Evaluator::setDefaultResult(double value) {
@@ -508,8 +353,16 @@ void Evaluator::setDegrees(bool degrees) { angleFactor_ = degrees ? kDegree : 1.
 void Evaluator::setIntegerResult(bool integer) { integerResult_ = integer; }
 
 bool Evaluator::calculate(const TData& event, std::span<const Link> arguments) {
-    cache_.resize(arguments.size());
-    cached_.assign(arguments.size(), 0);
+    if (cachedIn_.size() != arguments.size()) {
+        cache_.resize(arguments.size());
+        cachedIn_.assign(arguments.size(), 0);
+    }
+    // Values cached by earlier calculations carry older numbers; when the
+    // count wraps, every mark is cleared.
+    if (++calculation_ == 0) {
+        std::fill(cachedIn_.begin(), cachedIn_.end(), 0u);
+        calculation_ = 1;
+    }
     event_ = event;
     if (failurePosition_ != -1) lastResult_ = defaultResult_;
     errorCode_ = kNoError;

@@ -1,6 +1,7 @@
-// The formula language and its evaluator. A calculation tokenizes and parses
-// the whole text again and computes while it parses: no syntax tree, no
-// compiled form, nothing cached between calculations but the last result.
+// The formula language and its evaluator. A calculation parses the whole
+// token stream again and computes while it parses: no syntax tree, no
+// compiled form, nothing kept between calculations but the last result. Only
+// the tokens, which depend on the text alone, are found once when it is set.
 //
 // Language in brief (loosest level first, every binary level left-associative):
 //   comparison      <  >  <=  >=  =        (1 or 0)
@@ -16,10 +17,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "formula/tokens.h"
 #include "runtime/link.h"
 
 namespace gascalc {
@@ -66,7 +67,7 @@ public:
 private:
     class Parser;
 
-    std::string text_;  // code page 1251, ended by the end marker
+    std::vector<Token> tokens_;  // of the text read as code page 1251, ended by the end marker
     double angleFactor_ = 1.0;
     double defaultResult_ = 0.0;
     double lastResult_ = 0.0;
@@ -76,8 +77,10 @@ private:
     // Per calculation: the event value unlinked arguments consume, and the
     // plain arguments already read.
     TData event_;
+    // cache_[i] holds %(i+1) when cachedIn_[i] is the number of this calculation.
     std::vector<double> cache_;
-    std::vector<std::uint8_t> cached_;
+    std::vector<std::uint32_t> cachedIn_;
+    std::uint32_t calculation_ = 0;
 };
 
 }  // namespace gascalc

@@ -1,5 +1,6 @@
 #include "runtime/data.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -39,6 +40,20 @@ long double powerOfTen(std::int32_t k) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The place values of the fraction digits as parseReal steps through them:
+// f(0) = 1, f(k) = f(k−1) × 0.1 in extended precision, stored as a double.
+// They reach zero long before the end of the table and stay there.
+double tenthPower(std::size_t k) {
+    static const std::array<double, 400> kPlaces = [] {
+        constexpr long double kTenth = 0.1L;  // the extended value nearest to one tenth
+        std::array<double, 400> t{};
+        t[0] = 1.0;
+        for (std::size_t j = 1; j < t.size(); ++j) t[j] = storeDouble(static_cast<long double>(t[j - 1]) * kTenth);
+        return t;
+    }();
+    return k < kPlaces.size() ? kPlaces[k] : 0.0;
+}
 
 }  // namespace
 
@@ -137,32 +152,38 @@ bool isTrue(const TData& d) { return !(d.is(DataType::Integer) && d.intValue == 
 
 double parseReal(std::string_view s) {
     if (s.empty()) return 0.0;
-    std::size_t i = 0;
     const bool negative = s.front() == '-';
-    if (negative) i = 1;
-    constexpr long double kTenth = 0.1L;  // the extended value nearest to one tenth
+    const auto withSign = [negative](double r) { return negative ? -r : r; };
+    const auto scaled = [s](double r, std::size_t mark) {
+        return storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(mark + 1))));
+    };
+    std::size_t i = negative ? 1 : 0;
     double r = 0.0;
-    double f = 1.0;
-    bool point = false;
-    for (; i < s.size(); ++i) {
+    for (; i < s.size() && s[i] != '.'; ++i) {
         const char c = s[i];
-        if (c == '.') {
-            if (point) break;
-            point = true;
-        } else if (isDigit(c)) {
+        if (isDigit(c)) {
             const int digit = c - '0';
-            if (!point) {
-                r = storeDouble(static_cast<long double>(r) * 10 + digit);
-            } else {
-                f = storeDouble(static_cast<long double>(f) * kTenth);
-                r = storeDouble(static_cast<long double>(r) + static_cast<long double>(digit) * f);
-            }
+            // Below 9e14 the product and the sum are exact in double arithmetic.
+            r = r < 9e14 ? r * 10 + digit : storeDouble(static_cast<long double>(r) * 10 + digit);
         } else if (c == 'E' || c == 'e') {
-            r = storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(i + 1))));
-            break;
+            return withSign(scaled(r, i));
         }
     }
-    return negative ? -r : r;
+    // After the point a double grows by less than one per digit, which never
+    // leaves the double range: no step can fault. A second point ends the number.
+    long double sum = r;
+    std::size_t places = 0;
+    for (++i; i < s.size() && s[i] != '.'; ++i) {
+        const char c = s[i];
+        if (isDigit(c)) {
+            const int digit = c - '0';
+            const double place = tenthPower(++places);
+            if (digit != 0) sum = static_cast<double>(sum + static_cast<long double>(digit) * place);
+        } else if (c == 'E' || c == 'e') {
+            return withSign(scaled(static_cast<double>(sum), i));
+        }
+    }
+    return withSign(static_cast<double>(sum));
 }
 
 std::int32_t parseInt(std::string_view s) {
@@ -211,6 +232,11 @@ std::string formatReal(double x) {
     const bool negative = x < 0;
     long double e = std::fabs(static_cast<long double>(x));
     int p = 15;
+    // The first four steps of ×10 are exact (53 + 10 bits), so they may be one.
+    if (5e12L > e * 1000) {
+        e *= 10000;
+        p -= 4;
+    }
     while (5e12L > e) {
         e *= 10;
         --p;
@@ -221,40 +247,50 @@ std::string formatReal(double x) {
             ++p;
         }
     }
-    long double n;
+    // e < 5e15 here: adding and taking away 2^63 rounds it to an integer, ties
+    // to even, and the integer fits in 64 bits.
+    std::int64_t n;
     for (;;) {
-        n = std::rint(e);
-        if (n >= 1e14L) break;
+        n = static_cast<std::int64_t>((e + 0x1p63L) - 0x1p63L);
+        if (n >= 100'000'000'000'000) break;
         e *= 10;
         --p;
     }
     char digits[15];
-    auto v = static_cast<std::uint64_t>(n);
-    for (int k = 14; k >= 0; --k) {
-        digits[k] = static_cast<char>('0' + v % 10);
-        v /= 10;
+    // Two independent halves of 7 and 8 digits.
+    auto high = static_cast<std::uint32_t>(n / 100'000'000);
+    auto low = static_cast<std::uint32_t>(n % 100'000'000);
+    for (int k = 14; k >= 7; --k) {
+        digits[k] = static_cast<char>('0' + low % 10);
+        low /= 10;
+    }
+    for (int k = 6; k >= 0; --k) {
+        digits[k] = static_cast<char>('0' + high % 10);
+        high /= 10;
     }
 
-    std::string out;
-    out.reserve(24);
-    if (negative) out.push_back('-');
+    // A sign, "0.", up to 323 zeros and 15 digits at the most.
+    char out[344];
+    char* end = out;
+    if (negative) *end++ = '-';
     if (p >= 15) {
-        out.append(digits, 15);
-        out.append(static_cast<std::size_t>(p - 15), '0');
-        return out;
+        end = std::copy(digits, digits + 15, end);
+        end = std::fill_n(end, p - 15, '0');
+        return std::string(out, end);
     }
     if (p <= 0) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-p), '0');
-        out.append(digits, 15);
+        *end++ = '0';
+        *end++ = '.';
+        end = std::fill_n(end, -p, '0');
+        end = std::copy(digits, digits + 15, end);
     } else {
-        out.append(digits, static_cast<std::size_t>(p));
-        out.push_back('.');
-        out.append(digits + p, static_cast<std::size_t>(15 - p));
+        end = std::copy(digits, digits + p, end);
+        *end++ = '.';
+        end = std::copy(digits + p, digits + 15, end);
     }
-    while (out.back() == '0') out.pop_back();
-    if (out.back() == '.') out.pop_back();
-    return out;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+    return std::string(out, end);
 }
 
 }  // namespace gascalc

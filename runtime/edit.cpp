@@ -79,6 +79,7 @@ bool THIEdit::isNumberText(const std::string& s, double* value) {
 
 void THIEdit::changeText(std::string text, int caret) {
     text_ = std::move(text);
+    valueKnown_ = false;
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     textChanged();
@@ -97,11 +98,18 @@ bool THIEdit::readValue(TData& out) {
         out.makeText(text_);
         return true;
     }
-    const std::string low = lowered(text_);
-    double x = 0;
-    if (isNumberText(low, &x)) {
-        out.makeReal(x);
+    if (valueKnown_) {
+        out.makeReal(value_);
+        return true;
+    }
+    // Most texts hold no capital; they are read as they stand.
+    const bool capitals = std::any_of(text_.begin(), text_.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    const std::string copy = capitals ? lowered(text_) : std::string();
+    const std::string& low = capitals ? copy : text_;
+    if (isNumberText(low, &value_)) {
+        out.makeReal(value_);
         lastGood_ = text_;
+        valueKnown_ = true;
         return true;
     }
     if (!isNumberText(low + "0")) {

@@ -65,6 +65,9 @@ private:
     bool notify_ = false;
     bool setTextRan_ = false;
     std::string lastGood_;
+    // The reader's answer to the text as it stands (a cell is read by many formulas).
+    bool valueKnown_ = false;
+    double value_ = 0.0;
 };
 
 }  // namespace gascalc

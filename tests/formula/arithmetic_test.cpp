@@ -1,6 +1,11 @@
 #include "tests/formula/formula_fixture.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "formula/arithmetic.h"
 
 namespace gascalc::testing {
 namespace {
@@ -72,6 +77,65 @@ TEST_F(Arithmetic, FaultsAreCalculationErrors) {
     CHECK_ERROR("-1e308-1e308", 1, 12);
     CHECK_ERROR("1e300/1e-300", 1, 12);
     CHECK_EVAL("1e-300/1e300", "0");  // underflow is no fault
+}
+
+// arith::sum and arith::product take the double unit's single rounding where
+// it gives the model's double; both must agree bit for bit with the model's
+// two roundings everywhere, faults included.
+class ModelRounding : public ::testing::Test {
+protected:
+    // The double's bits, or a marker for a fault.
+    template <class F>
+    static std::uint64_t outcome(F f) {
+        try {
+            return std::bit_cast<std::uint64_t>(f());
+        } catch (const ArithmeticFault&) {
+            return ~std::uint64_t{0};
+        }
+    }
+
+    // Random signs, orders across the whole range (zero and subnormal ones
+    // included) and significands, often short ones.
+    double randomDouble() {
+        const std::uint64_t sign = rng() & 1;
+        const std::uint64_t field = rng() % 8 == 0 ? rng() % 2047 : 1023 + rng() % 120 - 60;
+        std::uint64_t fraction = rng() & ((std::uint64_t{1} << 52) - 1);
+        if (rng() % 4 == 0) fraction &= ~((std::uint64_t{1} << (rng() % 53)) - 1);
+        return std::bit_cast<double>(sign << 63 | field << 52 | fraction);
+    }
+
+    std::mt19937_64 rng{20240601};
+};
+
+TEST_F(ModelRounding, SumAndProductEqualTheTwoRoundingsBitForBit) {
+    int sumsThatDiffer = 0;  // where the double unit alone would be wrong
+    int productsThatDiffer = 0;
+    for (int i = 0; i < 2'000'000; ++i) {
+        const double a = randomDouble();
+        // Near orders, so that sums cancel, carry and fall on the 10-order boundary.
+        const double b = i % 2 == 0 ? randomDouble() : std::ldexp(randomDouble(), static_cast<int>(rng() % 30) - 15);
+        const auto modelSum = outcome([&] { return arith::stored(static_cast<long double>(a) + b); });
+        const auto modelProduct = outcome([&] { return arith::stored(static_cast<long double>(a) * b); });
+        ASSERT_EQ(outcome([&] { return arith::sum(a, b); }), modelSum) << a << " + " << b;
+        ASSERT_EQ(outcome([&] { return arith::product(a, b); }), modelProduct) << a << " * " << b;
+        if (modelSum != outcome([&] { return arith::stored(a + b); })) ++sumsThatDiffer;
+        if (modelProduct != outcome([&] { return arith::stored(a * b); })) ++productsThatDiffer;
+    }
+    EXPECT_GT(sumsThatDiffer, 0);
+    EXPECT_GT(productsThatDiffer, 0);
+}
+
+TEST_F(ModelRounding, ProductsNearTheMidpointBetweenDoubles) {
+    // 1 + 2^-52·k squared: the bits below the last place of the square pass
+    // close to the midpoint for many k; each must match the model.
+    for (std::uint64_t k = 1; k < 200'000; ++k) {
+        const double a = 1.0 + std::ldexp(static_cast<double>(k), -52);
+        const double b = 1.0 + std::ldexp(static_cast<double>(k * 3 + 1), -40);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(arith::product(a, a)),
+                  std::bit_cast<std::uint64_t>(arith::stored(static_cast<long double>(a) * a)));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(arith::product(a, b)),
+                  std::bit_cast<std::uint64_t>(arith::stored(static_cast<long double>(a) * b)));
+    }
 }
 
 }  // namespace

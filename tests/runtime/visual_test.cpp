@@ -110,6 +110,27 @@ TEST_P(VisualElements, UnfinishedExponentAnswersNullUntilComplete) {
     EXPECT_EQ(changes.seen[0].realValue, 100000.0);
 }
 
+// A number box is read by many formulas in one calculation; every read after
+// any change of its text answers the new text, however the text changed.
+TEST_P(VisualElements, EveryReadAnswersTheTextAsItStands) {
+    THIEdit& box = numberBox("1.5");
+    EXPECT_EQ(valueOf(box).realValue, 1.5);
+    EXPECT_EQ(valueOf(box).realValue, 1.5);
+    TData written = TData::real(273.15);
+    box.setText(written);
+    EXPECT_EQ(valueOf(box).realValue, parseReal("273.15"));
+    ui.placeCaret(box, 6);
+    ui.type(box, "E2");
+    EXPECT_EQ(box.text(), "273.15E2");
+    EXPECT_EQ(valueOf(box).realValue, parseReal("273.15e2"));
+    ui.placeCaret(box, 8);
+    ui.type(box, "x");  // undone: the text and its value stay
+    EXPECT_EQ(valueOf(box).realValue, parseReal("273.15e2"));
+    TData same = TData::string("273.15E2");
+    box.setText(same);
+    EXPECT_EQ(valueOf(box).realValue, parseReal("273.15e2"));
+}
+
 TEST_P(VisualElements, UnchangedSetTextStillNotifiesAndKeepsTheCaret) {
     THIEdit& box = textBox("0.0001");
     Recorder changes;

@@ -1,0 +1,56 @@
+// Runs the registered benchmarks with the console report and keeps the median
+// CPU time of each, so a bench program can close with a table of ratios.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace gascalc::bench {
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    MedianReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            nanoseconds[run.run_name.function_name] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        }
+    }
+
+    // Median CPU time per iteration in nanoseconds, by benchmark name; 0 when it did not run.
+    double operator[](const std::string& name) const {
+        const auto it = nanoseconds.find(name);
+        return it == nanoseconds.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> nanoseconds;
+};
+
+// Parses the benchmark flags over these defaults (five repetitions in random
+// order, so a burst of load on a shared machine spreads over many benchmarks
+// instead of spoiling one; medians only) and runs every benchmark; false when
+// the arguments were not understood.
+inline bool runAll(int argc, char** argv, MedianReporter& reporter, const char* minTime = "0.1") {
+    std::string minTimeFlag = std::string("--benchmark_min_time=") + minTime;
+    std::vector<char*> args = {argv[0], const_cast<char*>("--benchmark_repetitions=5"),
+                               const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                               const_cast<char*>("--benchmark_report_aggregates_only=true"), minTimeFlag.data()};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
+}  // namespace gascalc::bench

@@ -1,0 +1,215 @@
+// gascalc-cli answers what the program shows: each case is typed into the
+// real widgets of a freshly started program (offscreen), the visible
+// "Расчитать" is clicked and the result boxes and message boxes are read;
+// the same case through the command line must give the same texts and the
+// same messages.
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "methods/gerg91/input_panel.h"
+#include "methods/gerg91/result_panel.h"
+#include "methods/gost/input_panel.h"
+#include "methods/gost/result_panel.h"
+#include "methods/nx19/input_panel.h"
+#include "methods/nx19/result_panel.h"
+#include "tests/app/on_screen.h"
+
+namespace gascalc {
+namespace {
+
+using testing::widget;
+
+struct Case {
+    std::vector<std::string> args;  // method, then option and value pairs
+    bool fails = false;
+};
+
+struct Shown {
+    std::vector<std::string> results;
+    std::vector<std::string> messages;
+};
+
+// What the user works with for one method.
+struct Panel {
+    int tab;
+    std::vector<std::pair<std::string, THIEdit*>> inputs;  // by option name
+    std::vector<THIEdit*> results;                         // in the command's output order
+    THIScrollBar* precision;
+    THIButton* calculate;
+};
+
+template <class Scheme>
+Scheme& sub(THIMultiElement* holder) {
+    return *static_cast<Scheme*>(holder->connector->scheme);
+}
+
+Panel panelOf(TClassMainForm_1A57300& s, const std::string& method) {
+    if (method == "gost") {
+        auto& in = sub<TClassChildGroupBox_1C46480>(s.GostInputPanel);
+        auto& out = sub<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
+        return {0,
+                {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
+                 {"co2", in.Co2FractionEdit}},
+                {out.GostResultEdit},
+                in.PrecisionScroll,
+                s.GostCalcButton};
+    }
+    if (method == "gerg91") {
+        auto& in = sub<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
+        auto& out = sub<TClassChildGroupBox_1C46530>(s.GergResultPanel);
+        return {1,
+                {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
+                 {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
+                {out.FactorResultEdit, out.CoefficientResultEdit},
+                in.PrecisionScroll,
+                s.GergCalcButton};
+    }
+    auto& in = sub<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
+    auto& out = sub<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
+    return {2,
+            {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
+             {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
+            {out.FactorResultEdit, out.CoefficientResultEdit},
+            in.PrecisionScroll,
+            s.Nx19CalcButton};
+}
+
+// A message box's two lines joined by a space, as the command prints it.
+std::string oneLine(const std::string& box) {
+    std::string line;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const bool lineBreak = box.compare(i, 2, "\r\n") == 0;
+        line += lineBreak ? ' ' : box[i];
+        i += lineBreak ? 1 : 0;
+    }
+    return line;
+}
+
+class CommandAsOnScreen : public testing::OnScreen {
+protected:
+    void TearDown() override {
+        goQuiet();
+        scheme.reset();
+        OnScreen::TearDown();
+    }
+
+    // The command in this process, but with no window system, as the tool runs.
+    static Shown command(const std::vector<std::string>& args, int& status) {
+        platform::ViewFactory* views = platform::viewFactory();
+        platform::setViewFactory(nullptr);
+        std::istringstream in;
+        std::ostringstream out;
+        std::ostringstream err;
+        status = cli::runCommand(args, in, out, err);
+        platform::setViewFactory(views);
+        Shown shown;
+        std::istringstream outLines(out.str());
+        for (std::string line; std::getline(outLines, line);) shown.results.push_back(line.substr(line.find('=') + 1));
+        std::istringstream errLines(err.str());
+        for (std::string line; std::getline(errLines, line);) shown.messages.push_back(line);
+        return shown;
+    }
+
+    // A fresh start of the program; the method's tab chosen with a click.
+    Shown onScreen(const std::vector<std::string>& args) {
+        goQuiet();
+        scheme.reset();
+        resetRuntime();
+        scheme = std::make_unique<TClassMainForm_1A57300>();
+        goLive();
+        runStartup();
+        QApplication::processEvents();
+        boxes.clear();
+
+        const Panel panel = panelOf(*scheme, args[0]);
+        auto* tabs = qobject_cast<QTabWidget*>(widget(scheme->MethodTabs));
+        auto* bar = tabs->findChild<QTabBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(panel.tab).center());
+        EXPECT_EQ(tabs->currentIndex(), panel.tab);
+
+        for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+            const std::string option = args[i].substr(2);
+            if (option == "precision") {
+                auto* stepper = qobject_cast<QScrollBar*>(widget(panel.precision));
+                const int target = std::stoi(args[i + 1]);
+                while (stepper->value() != target)
+                    QTest::keyClick(stepper, stepper->value() < target ? Qt::Key_Down : Qt::Key_Up);
+                continue;
+            }
+            for (const auto& [name, box] : panel.inputs) {
+                if (name != option) continue;
+                auto* line = qobject_cast<QLineEdit*>(widget(box));
+                line->selectAll();
+                QTest::keyClicks(line, QString::fromStdString(args[i + 1]));
+                EXPECT_EQ(line->text().toStdString(), args[i + 1]) << option;
+            }
+        }
+        QWidget* button = widget(panel.calculate);
+        EXPECT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        Shown shown;
+        for (THIEdit* box : panel.results)
+            shown.results.push_back(qobject_cast<QLineEdit*>(widget(box))->text().toStdString());
+        for (const std::string& box : boxes) shown.messages.push_back(oneLine(box));
+        return shown;
+    }
+
+    std::unique_ptr<TClassMainForm_1A57300> scheme;
+};
+
+TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {
+    const std::vector<Case> cases = {
+        {{"gost"}},
+        {{"gerg91"}},
+        {{"nx19"}},
+        {{"gost", "--pbar", "745.5", "--pgauge", "12.5", "--t", "-15", "--co2", "0.015"}},
+        {{"gost", "--precision", "6", "--t", "35"}},
+        {{"gerg91", "--pgauge", "12"}},
+        {{"gerg91", "--pbar", "0.101325", "--pgauge", "5", "--t", "25", "--density", "0.7", "--co2", "2", "--n2", "3"}},
+        {{"gerg91", "--t", "-273.15"}},
+        {{"gerg91", "--precision", "2", "--pgauge", "3"}},
+        {{"nx19", "--pgauge", "50", "--t", "0"}},
+        {{"nx19", "--pbar", "1.0", "--pgauge", "20", "--t", "-5", "--density", "0.72", "--co2", "1.5", "--n2", "2.5",
+          "--precision", "10"}},
+        // Failing cases: the command prints only the messages, the same in the same order.
+        {{"gerg91", "--pgauge", "15"}, true},
+        {{"gerg91", "--n2", "100", "--co2", "0"}, true},
+        {{"gerg91", "--t", "-2.7315e2"}, true},
+        {{"nx19", "--pbar", "0", "--pgauge", "-10"}, true},
+        {{"gost", "--t", "-273.15"}, true},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        for (const std::string& a : c.args) {
+            name += a;
+            name += ' ';
+        }
+        SCOPED_TRACE(name);
+        int status = -1;
+        const Shown byCommand = command(c.args, status);
+        const Shown shown = onScreen(c.args);
+        EXPECT_EQ(byCommand.messages, shown.messages);
+        EXPECT_EQ(shown.messages.empty(), !c.fails);
+        if (!c.fails) {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(byCommand.results, shown.results);
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_TRUE(byCommand.results.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gascalc

@@ -1,0 +1,193 @@
+// parseReal and formatReal take shortcuts (exact double steps, a table of
+// place values, a rounding straight to an integer); each must give what the
+// plain digit-by-digit algorithm below gives, on every value.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "runtime/data.h"
+
+namespace gascalc {
+namespace {
+
+double stored(long double x) {
+    const double d = static_cast<double>(x);
+    if (!std::isfinite(d)) throw ArithmeticFault();
+    return d;
+}
+
+long double checked(long double x) {
+    if (!std::isfinite(x)) throw ArithmeticFault();
+    return x;
+}
+
+long double referencePowerOfTen(std::int32_t k) {
+    std::uint32_t n = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
+    long double result = 1.0L;
+    long double base = 10.0L;
+    while (n != 0) {
+        if (n & 1u) result = checked(result * base);
+        n >>= 1;
+        if (n != 0) base = checked(base * base);
+    }
+    return k < 0 ? 1.0L / result : result;
+}
+
+// Every digit one extended step, every step stored as a double.
+double referenceParseReal(std::string_view s) {
+    if (s.empty()) return 0.0;
+    std::size_t i = 0;
+    const bool negative = s.front() == '-';
+    if (negative) i = 1;
+    double r = 0.0;
+    double f = 1.0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            if (point) break;
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            const int digit = c - '0';
+            if (!point) {
+                r = stored(static_cast<long double>(r) * 10 + digit);
+            } else {
+                f = stored(static_cast<long double>(f) * 0.1L);
+                r = stored(static_cast<long double>(r) + static_cast<long double>(digit) * f);
+            }
+        } else if (c == 'E' || c == 'e') {
+            r = stored(static_cast<long double>(r) * referencePowerOfTen(parseInt(s.substr(i + 1))));
+            break;
+        }
+    }
+    return negative ? -r : r;
+}
+
+// Scaled by single steps of 10, rounded with rint, digits by division.
+std::string referenceFormatReal(double x) {
+    if (x == 0.0) return "0";
+    const bool negative = x < 0;
+    long double e = std::fabs(static_cast<long double>(x));
+    int p = 15;
+    while (5e12L > e) {
+        e *= 10;
+        --p;
+    }
+    if (p == 15) {
+        while (e >= 1e13L) {
+            e /= 10;
+            ++p;
+        }
+    }
+    long double n;
+    for (;;) {
+        n = std::rint(e);
+        if (n >= 1e14L) break;
+        e *= 10;
+        --p;
+    }
+    char digits[15];
+    auto v = static_cast<std::uint64_t>(n);
+    for (int k = 14; k >= 0; --k) {
+        digits[k] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    std::string out = negative ? "-" : "";
+    if (p >= 15) return out + std::string(digits, 15) + std::string(static_cast<std::size_t>(p - 15), '0');
+    if (p <= 0) out += "0." + std::string(static_cast<std::size_t>(-p), '0') + std::string(digits, 15);
+    else out += std::string(digits, static_cast<std::size_t>(p)) + '.' + std::string(digits + p, 15 - static_cast<std::size_t>(p));
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out;
+}
+
+// The bits of the parsed double, or a marker for a fault.
+std::uint64_t parsed(double (*parse)(std::string_view), const std::string& text) {
+    try {
+        return std::bit_cast<std::uint64_t>(parse(text));
+    } catch (const ArithmeticFault&) {
+        return ~std::uint64_t{0};
+    }
+}
+
+void expectSameParse(const std::string& text) {
+    ASSERT_EQ(parsed(parseReal, text), parsed(referenceParseReal, text)) << '"' << text << '"';
+}
+
+void expectSameFormat(double x) { ASSERT_EQ(formatReal(x), referenceFormatReal(x)) << std::hexfloat << x; }
+
+class NumberTexts : public ::testing::Test {
+protected:
+    // Doubles of every order, normal and subnormal, often near a decimal boundary.
+    double randomDouble() {
+        if (rng() % 4 == 0) {
+            const double decimal = static_cast<double>(rng() % 2000000) * std::pow(10.0, static_cast<int>(rng() % 40) - 20);
+            return std::nextafter(decimal, rng() % 2 == 0 ? 0.0 : 1e308);
+        }
+        std::uint64_t bits = rng() & ~(std::uint64_t{0x7FF} << 52);
+        const std::uint64_t field = rng() % 3 == 0 ? rng() % 2047 : 1023 + rng() % 100 - 50;
+        return std::bit_cast<double>(bits | field << 52);
+    }
+
+    std::string randomDigits(std::size_t count) {
+        std::string s;
+        for (std::size_t i = 0; i < count; ++i) s += static_cast<char>('0' + rng() % 10);
+        return s;
+    }
+
+    std::mt19937_64 rng{5};
+};
+
+TEST_F(NumberTexts, TheLastPlaceCases) {
+    for (const char* text : {"273.15", "0.0980665", "0.1", "0.3", "101.325", "293.15", "1.03322", "0.0001", "9e14",
+                             "900000000000000", "900000000000001.5", "9007199254740993", "123456789012345678901234567890",
+                             "1e308", "1.7976931348623157e308", "1e309", "1e-400", "4.9e-324", "-", "-0.5", ".5", "5.",
+                             "1.2.3", "1,5", " 12 ", "1e", "1e+5", "2.5E-3", "0x10", "$"}) {
+        expectSameParse(text);
+    }
+    expectSameParse("0." + std::string(330, '0') + "1");
+    expectSameParse("0." + std::string(450, '9'));
+    expectSameParse(std::string(308, '9'));
+    expectSameParse(std::string(309, '9'));
+    for (const double x : {273.15, 0.0980665, 273.15000000000003, 0.09806650000000001, 5e12, 4.9999999999999e12, 1e13,
+                           9.99999999999995e13, 1e14, 1e15, 0.1, 1.0 / 3, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min()}) {
+        expectSameFormat(x);
+        expectSameFormat(-x);
+    }
+}
+
+TEST_F(NumberTexts, RandomTextsParseAsTheDigitByDigitAlgorithm) {
+    for (int i = 0; i < 200'000; ++i) {
+        const std::size_t whole = rng() % 20;
+        const std::size_t fraction = rng() % 25;
+        std::string text(rng() % 5 == 0 ? "-" : "");
+        text += randomDigits(whole);
+        if (fraction > 0 || rng() % 2 == 0) {
+            text += '.';
+            text += randomDigits(fraction);
+        }
+        if (rng() % 6 == 0) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(rng() % 640) - 320);
+        }
+        expectSameParse(text);
+    }
+}
+
+TEST_F(NumberTexts, RandomDoublesFormatAndReadBackAsTheReference) {
+    for (int i = 0; i < 200'000; ++i) {
+        const double x = randomDouble();
+        expectSameFormat(x);
+        expectSameParse(formatReal(x));
+    }
+}
+
+}  // namespace
+}  // namespace gascalc
