@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,15 @@ TEST(Batch, AHeaderItCannotUseIsAUsageError) {
     EXPECT_EQ(run({"gost", "--batch", "/no/such/file.csv"}).status, 2);
 }
 
+// A directory reads as no text at all; say so rather than "the input is empty".
+TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    const Ran r = run({"gost", "--batch", dir});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gascalc-cli: cannot read '" + dir + "': it is a directory\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
     const struct {
         std::vector<std::string> args;
@@ -133,6 +143,7 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--pbar", "abc"}, "--pbar: 'abc'"},
         {{"gost", "--co2", ""}, "--co2: ''"},
         {{"gost", "--co2=1e999"}, "--co2: '1e999'"},
+        {{"gost", "--t", "1e4294967296"}, "--t: '1e4294967296'"},  // no wrapped-round exponent
         {{"gost", "--t"}, "--t needs a value"},
         {{"gost", "--density", "0.7"}, "unknown option --density"},
         {{"nx19", "--bogus", "1"}, "unknown option --bogus"},
