@@ -7,7 +7,8 @@ namespace gascalc {
 
 namespace {
 
-// Beyond any exponent a double can carry, yet far inside the 32-bit range.
+// Beyond any exponent the conversion can take (10^k leaves the extended range
+// past 4932), yet far inside the 32-bit range.
 constexpr std::int64_t kMaxExponent = 100000;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -60,8 +61,9 @@ bool THIEdit::isNumberText(const std::string& s, double* value) {
         while (i < n && isBlank(s[i])) ++i;
         const std::size_t expStart = i;
         // The conversion reads the exponent in 32 bits that wrap round, so a
-        // pasted 1e4294967296 would be taken for 1; no such exponent leaves a
-        // value in the double range, and the box refuses it like 1e999.
+        // pasted 1e4294967296 would be taken for 1. An exponent this large
+        // faults in the conversion when read right, so the box refuses it
+        // like 1e999.
         std::int64_t exponent = 0;
         for (; i < n && isDigit(s[i]); ++i)
             exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), kMaxExponent);
