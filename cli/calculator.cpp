@@ -26,12 +26,7 @@ void type(THIEdit* box, const std::string& text) {
 
 }  // namespace
 
-bool acceptsNumber(std::string_view text) {
-    std::string low(text);
-    for (char& c : low)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return THIEdit::isNumberText(low);
-}
+bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(std::string(text)); }
 
 Calculator::Calculator(const Method& method) : method_(method) { build(); }
 

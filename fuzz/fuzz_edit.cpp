@@ -15,14 +15,8 @@
 namespace gascalc {
 namespace {
 
-std::string lowered(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-bool isNumber(const std::string& text) { return THIEdit::isNumberText(lowered(text)); }
-bool beginsNumber(const std::string& text) { return THIEdit::isNumberText(lowered(text) + "0"); }
+bool isNumber(const std::string& text) { return THIEdit::acceptsText(text); }
+bool beginsNumber(const std::string& text) { return THIEdit::acceptsText(text + "0"); }
 
 int characters(const std::string& text) {
     int n = 0;

@@ -39,6 +39,8 @@ THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
     changeText(edit_.initialText, 0);
 }
 
+bool THIEdit::acceptsText(const std::string& text) { return isNumberText(lowered(text)); }
+
 bool THIEdit::isNumberText(const std::string& s, double* value) {
     std::size_t i = 0;
     const std::size_t n = s.size();

@@ -51,6 +51,8 @@ public:
     // value to lie in the double range (a text such as 1e999 or 1e4294967296
     // is refused).
     static bool isNumberText(const std::string& lowered, double* value = nullptr);
+    // Whether the reader accepts a box text as it stands (capitals included).
+    static bool acceptsText(const std::string& text);
 
 private:
     // The one place the text changes; raises the change notification.
