@@ -330,7 +330,7 @@ def check_grid(tools, grid):
         "| итог / result |",
         "|---|---:|---:|---:|---:|---:|---:|---:|:---:|",
     ]
-    failed, digits = 0, {}
+    failed, agreement = 0, {}
     for method in METHODS:
         rows = [box_values(method, *s) for s in states]
         program, reference = tools.batch(method, rows), tools.referenced(method, rows)
@@ -343,14 +343,16 @@ def check_grid(tools, grid):
         worst = max(deltas.values())
         ok = differ == 0 and worst < TOLERANCE and any(a is not None for a in program)
         failed += not ok
-        digits[method] = agreeing_digits(worst)
         dz = "—" if method == "gost" else f"{deltas['z']:.1e}"
+        agreement[method] = (f"max \\|Δz\\| {dz}, " if method != "gost" else "") + \
+            f"max \\|ΔK\\| {deltas['K']:.1e}: {agreeing_digits(worst)} знаков / decimal places"
         lines.append(f"| {METHOD_TITLE[method][1]} | {len(states)} | {program.count(None)} | {reference.count(None)} "
-                     f"| {differ} | {dz} | {deltas['K']:.1e} | {digits[method]} | {verdict(ok)} |")
+                     f"| {differ} | {dz} | {deltas['K']:.1e} | {agreeing_digits(worst)} | {verdict(ok)} |")
     lines += ["", f"Допуск / tolerance: \\|Δ\\| < {TOLERANCE:.0e}. Совпадение знаков: число десятичных знаков "
               "после запятой, в которых программа и эталон совпадают во всех точках / decimal places in which "
-              "the program and the reference agree at every point."]
-    return lines, failed, digits
+              f"the program and the reference agree at every point; the program prints {STEP_DIGITS} at its finest "
+              "step."]
+    return lines, failed, agreement
 
 
 def agreeing_digits(delta):
@@ -474,6 +476,10 @@ def picture_f_ranges(tools, plane, out, work):
 # ---------------------------------------------------------------------------
 
 
+def passed(cases, failed):
+    return f"{len(cases) - failed}/{len(cases)}"
+
+
 def report_date():
     epoch = os.environ.get("SOURCE_DATE_EPOCH")
     now = datetime.datetime.fromtimestamp(int(epoch), datetime.timezone.utc) if epoch else \
@@ -495,7 +501,7 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     worked, worked_failed = check_worked_examples(tools)
     pinned, pinned_failed = check_pinned(tools)
-    grid, grid_failed, digits = check_grid(tools, g["check"])
+    grid, grid_failed, agreement = check_grid(tools, g["check"])
     with tempfile.TemporaryDirectory() as work:
         picture_curves(tools, g["curves"], os.path.join(args.out, "k-against-pressure.svg"), work)
         biggest = picture_difference(tools, g["plane"], os.path.join(args.out, "nx19-minus-gerg91.svg"), work)
@@ -509,10 +515,13 @@ def main():
         "",
         f"- Программа / program: `{tools.version()}`",
         f"- Дата / date: {report_date()}",
-        f"- Команда / command: `{command}`" + (" (`make validation`)" if not args.quick else ""),
-        f"- Итог / outcome: {'все проверки пройдены / every check passed' if failed == 0 else f'**{failed} проверок не пройдено / checks failed**'}",
+        f"- Команда / command: `{command}`",
+        f"- Итог / outcome: {'все проверки пройдены / every check passed' if failed == 0 else f'**{failed} проверок не пройдено / checks failed**'}"
+        f" — примеры ГОСТ 30319.2-96 / worked examples {passed(WORKED_EXAMPLES, worked_failed)}, "
+        f"значения тестов / pinned figures {passed(PINNED, pinned_failed)}, "
+        f"методы на сетке / methods on the grid {passed(METHODS, grid_failed)}",
         "- Совпадение с независимой реализацией / agreement with the independent reimplementation: "
-        + ", ".join(f"{METHOD_TITLE[m][1]} {digits[m]} знаков / decimal places" for m in METHODS),
+        + "; ".join(f"{METHOD_TITLE[m][1]}: {agreement[m]}" for m in METHODS),
         "",
         "Каждое значение получено запуском `gascalc-cli` — того же расчёта, что в окне программы. "
         "Every value comes from running `gascalc-cli`, the same calculation as in the program's window. "

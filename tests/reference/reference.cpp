@@ -19,9 +19,9 @@ double sq(double x) { return x * x; }
 double cube(double x) { return x * x * x; }
 double quadratic(double a, double b, double c, double t) { return a + b * t + c * t * t; }
 
-std::optional<Compressibility> valueOf(double z, double k) {
-    if (!std::isfinite(z) || !std::isfinite(k)) return std::nullopt;
-    return Compressibility{z, k};
+std::optional<Factors> valueOf(double z, double zc) {
+    if (!std::isfinite(z) || !std::isfinite(divide(z, zc))) return std::nullopt;
+    return Factors{z, zc};
 }
 
 // NX-19 mod: F chosen by the range of dТа and Ра; e written 2.718282.
@@ -56,7 +56,7 @@ std::optional<double> gostK(const GostInputs& in) {
     return k;
 }
 
-std::optional<Compressibility> gerg91(const GasInputs& in) {
+std::optional<Factors> gerg91(const GasInputs& in) {
     const double p = in.pgauge + in.pbar;
     const double t = in.t + 273.15;
     const double xa = in.n2 / 100, xy = in.co2 / 100, xe = 1 - xy - xa;
@@ -91,17 +91,17 @@ std::optional<Compressibility> gerg91(const GasInputs& in) {
     const double a1 = 1 + b0, a0 = 1 + 1.5 * (b0 + c0);
     const double a2 = cubeRoot(a0 - root(a0 * a0 - cube(a1)));
     const double z = (1 + a2 + divide(a1, a2)) / 3;
-    return valueOf(z, divide(z, zc));
+    return valueOf(z, zc);
 }
 
-std::optional<Compressibility> nx19(const GasInputs& in) {
+std::optional<Factors> nx19(const GasInputs& in) {
     const double p = (in.pbar + in.pgauge) * 0.0980665;  // MPa
     const double ppk = 2.9585 * (1.608 - 0.05994 * in.density + in.co2 / 100 - 0.392 * in.n2 / 100);
     const double tpk = 88.25 * (0.9915 + 1.759 * in.density - in.co2 / 100 - 1.681 * in.n2 / 100);
     const double pa = 0.6714 * divide(p, ppk) + 0.0147, ta = 0.71892 * divide(in.t + 273.15, tpk) + 0.0007;
     const double paStd = 0.6714 * divide(0.101325, ppk) + 0.0147, taStd = 0.71892 * divide(293.15, tpk) + 0.0007;
     const double z = nx19Factor(pa, ta);
-    return valueOf(z, divide(z, nx19Factor(paStd, taStd)));
+    return valueOf(z, nx19Factor(paStd, taStd));
 }
 
 }  // namespace gascalc::reference

@@ -1,7 +1,8 @@
 // The three methods written once more in plain double arithmetic, straight
 // from their published formulas: no formula texts, no cells, no rounding.
-// The validation report compares the program with these; they share no code
-// with the formula engine or the scheme runtime.
+// The validation report holds the program against these, and the benchmarks
+// time them as the floor of a calculation; they share no code with the
+// formula engine or the scheme runtime.
 //
 // A method has no value (std::nullopt) exactly where the program's formulas
 // fail: a root or a fractional power of a negative number, a division by zero.
@@ -25,12 +26,12 @@ struct GasInputs {
     double pbar, pgauge, t, density, co2, n2;
 };
 
-// z: the compressibility factor at working conditions (GERG-91 mod z, NX-19
-// mod Zфc); k: z divided by the factor at standard conditions (K, Кc).
-struct Compressibility {
-    double z, k;
+// The compressibility factor at working conditions (GERG-91 mod z, NX-19 mod
+// Zфc) and at standard conditions (Zc); the coefficient K or Кc is z / zc.
+struct Factors {
+    double z, zc;
 };
-std::optional<Compressibility> gerg91(const GasInputs& in);
-std::optional<Compressibility> nx19(const GasInputs& in);
+std::optional<Factors> gerg91(const GasInputs& in);
+std::optional<Factors> nx19(const GasInputs& in);
 
 }  // namespace gascalc::reference

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         } else {
             const GasInputs gas{v["pbar"], v["pgauge"], v["t"], v["density"], v["co2"], v["n2"]};
             const auto r = method == "gerg91" ? gerg91(gas) : nx19(gas);
-            std::cout << (r ? number(r->z) + "," + number(r->k) + "," : ",,no value") << '\n';
+            std::cout << (r ? number(r->z) + "," + number(r->z / r->zc) + "," : ",,no value") << '\n';
         }
         if (!std::cout) {
             std::cerr << "gascalc-reference: cannot write the results\n";
