@@ -322,7 +322,7 @@ def check_grid(tools, grid):
         "(ρ кг/м³ / kg/m³, N2 %, CO2 %): " + "; ".join(f"{d}, {n}, {c}" for d, n, c in gases) + ".",
         "",
         f"Программа: шаг 0.1^{STEP_DIGITS}; эталон: независимая реализация в double без округления "
-        "(validation/reference.cpp). Program at its finest step; the reference: a plain double "
+        "(tests/reference/reference.cpp). Program at its finest step; the reference: a plain double "
         "reimplementation, unrounded.",
         "",
         "| метод / method | точек / points | сбой программы / program fails | сбой эталона / reference fails "
@@ -330,7 +330,7 @@ def check_grid(tools, grid):
         "| итог / result |",
         "|---|---:|---:|---:|---:|---:|---:|---:|:---:|",
     ]
-    failed, agreement = 0, {}
+    failed, agreement, where = 0, {}, []
     for method in METHODS:
         rows = [box_values(method, *s) for s in states]
         program, reference = tools.batch(method, rows), tools.referenced(method, rows)
@@ -348,11 +348,26 @@ def check_grid(tools, grid):
             f"max \\|ΔK\\| {deltas['K']:.1e}: {agreeing_digits(worst)} знаков / decimal places"
         lines.append(f"| {METHOD_TITLE[method][1]} | {len(states)} | {program.count(None)} | {reference.count(None)} "
                      f"| {differ} | {dz} | {deltas['K']:.1e} | {agreeing_digits(worst)} | {verdict(ok)} |")
+        where += failures_by_gas(method, states, program)
     lines += ["", f"Допуск / tolerance: \\|Δ\\| < {TOLERANCE:.0e}. Совпадение знаков: число десятичных знаков "
               "после запятой, в которых программа и эталон совпадают во всех точках / decimal places in which "
               f"the program and the reference agree at every point; the program prints {STEP_DIGITS} at its finest "
               "step."]
+    if where:
+        lines += ["", "Где программа не даёт значения / where the program gives no value:", ""] + where
     return lines, failed, agreement
+
+
+def failures_by_gas(method, states, results):
+    """One line a gas: how many states failed and the failure at the lowest pressure."""
+    lines = []
+    for gas in dict.fromkeys(g for _, _, g in states):
+        failed = [(float(p), float(t)) for (p, t, g), r in zip(states, results) if g == gas and r is None]
+        if failed:
+            p, t = min(failed)
+            lines.append(f"- {METHOD_TITLE[method][1]}, газ / gas {', '.join(gas)}: {len(failed)} точек / points, "
+                         f"от / from {p:g} МПа / MPa при / at {t:g} K")
+    return lines
 
 
 def agreeing_digits(delta):
@@ -438,7 +453,11 @@ def picture_difference(tools, plane, out, work):
         "set palette defined (-1 '#2166ac', 0 '#f7f7f7', 1 '#b2182b')\n"
         'set title "Кc(NX-19 мод.) − K(GERG-91 мод.)"\n'
         "set object 1 rectangle from graph 0,0 to graph 1,1 behind fillcolor '#b0b0b0' fillstyle solid\n"
-        f'plot "{data}" using 1:2:3 with image notitle\n'
+        # isolines every 0.001, drawn from a table gnuplot makes of the same grid
+        f'set contour base\nunset surface\nset cntrparam levels incremental -0.02,0.001,0.02\n'
+        f'set table "{data}.lines"\nsplot "{data}" using 1:2:3 with lines\nunset table\n'
+        f'plot "{data}" using 1:2:3 with image notitle, "{data}.lines" using 1:2 with lines lc "#404040" '
+        'lw 0.6 notitle\n'
     )
     gnuplot(script, work)
     return biggest
@@ -561,9 +580,9 @@ def main():
         "![NX-19 − GERG-91](nx19-minus-gerg91.svg)",
         "",
         "Рис. 2. Разность Кc(NX-19 мод.) − K(GERG-91 мод.) на плоскости давление–температура; "
-        f"наибольшая |разность| {biggest:.4f}; серое — у GERG-91 мод. нет решения. "
+        f"наибольшая |разность| {biggest:.4f}; линии через 0.001; серое — у GERG-91 мод. нет решения. "
         "Fig. 2. The difference Кc(NX-19 mod) − K(GERG-91 mod) over the pressure–temperature plane; "
-        f"largest |difference| {biggest:.4f}; grey: GERG-91 mod has no root there.",
+        f"largest |difference| {biggest:.4f}; isolines every 0.001; grey: GERG-91 mod has no root there.",
         "",
         "![F ranges](nx19-f-ranges.svg)",
         "",

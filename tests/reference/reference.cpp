@@ -28,7 +28,7 @@ std::optional<Factors> valueOf(double z, double zc) {
 double nx19F(double pa, double dta) {
     const double e = 2.718282;
     if (dta >= 0)
-        return 75e-5 * power(pa, 2.3) / power(e, 20 * dta) + 11e-4 * root(dta) * sq(pa * (2.17 - pa + 1.4 * root(dta)));
+        return 75e-5 * divide(power(pa, 2.3), power(e, 20 * dta)) + 11e-4 * root(dta) * sq(pa * (2.17 - pa + 1.4 * root(dta)));
     const double common = 75e-5 * power(pa, 2.3) * (2 - power(e, 20 * dta));
     if (pa < 1.3) return common + 1.317 * pa * (1.69 - pa * pa) * power(dta, 4);
     const double d2 = dta * dta;
