@@ -30,6 +30,8 @@ STEP_DIGITS = 10  # the finest rounding step, 0.1 to the power 10
 # at standard conditions (kg/m³), N2 and CO2 in mole per cent. The one place
 # that turns a state into each method's own units is box_values(); the
 # absolute pressure goes into the gauge box with the barometric box at 0.
+# Each method then runs on its own (Tools.batch, Tools.single); a command that
+# takes one state with units for all three methods would replace both.
 # ---------------------------------------------------------------------------
 
 KGF_PER_CM2 = Decimal("0.0980665")  # MPa
@@ -212,7 +214,7 @@ class Tools:
         """The --details cells of one calculation at the finest step, as numbers."""
         status, lines, messages = self.single(method, options, STEP_DIGITS, details=True)
         if status != 0:
-            return None
+            raise RuntimeError(f"{method} {options}: " + "; ".join(messages))
         return {k: float(v) for k, v in (line.split("=", 1) for line in lines)}
 
     def batch(self, method, rows):
@@ -600,4 +602,8 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except (RuntimeError, OSError) as e:
+        print(f"validation-report: {e}", file=sys.stderr)
+        sys.exit(2)
