@@ -160,6 +160,35 @@ PINNED = [
     ("nx19", {"pbar": "0", "pgauge": "-10", "t": "30"}, 4, failure(27), "tests/methods/nx19_test.cpp"),
 ]
 
+# Intermediate values the tests pin, as --details names them: the exact text,
+# or "≈" and the digits a test holds to (within half a unit of the last one).
+GERG_DEFAULT_CELLS = {
+    "Pabs": "1.3005", "Xa": "0.01", "Xy": "0.002", "Xe": "0.988", "Zc": "0.998095288551", "Me": "16.1520835517644",
+    "H": "895.52477495422", "T": "275.15", "B1": "-0.053305384585664", "B2": "-0.009780088643875",
+    "B23": "-0.0509853671715251", "B3": "-0.14847670897825", "C1": "0.00269284370775897",
+    "C2": "0.0015050069292075", "C3": "0.0053137864441825", "C223": "0.00207127092538025",
+    "C233": "0.0033408575694545", "BStar": "0.757716046875", "CStar": "0.926695", "Bm": "-0.0528137372488832",
+    "Cm": "0.00267636847053193", "b": "1.70539881334797", "C0": "0.0077839102154432", "B0": "-0.0900684848327169",
+    "A1": "0.909931515167283", "A0": "0.876573138074089", "A2": "0.91024587845196", "z": "0.97", "K": "0.9719",
+}
+PINNED_CELLS = [
+    ("gerg91", {}, 4, GERG_DEFAULT_CELLS, "tests/methods/gerg91_test.cpp"),
+    ("gerg91", {"pgauge": "14.33", "t": "2", "n2": "1.000", "co2": "0.200"}, 10,
+     {"A1": "0.000589565260653235", "A0": "0.938461368875301", "A2": "0.000477950685387771"},
+     "tests/methods/gerg91_test.cpp"),
+    ("gerg91", {"pgauge": "18.66", "t": "21.7", "n2": "1.1", "co2": "0.7"}, 10,
+     {"A1": "0.00004699423359944", "A0": "1.42624692654468", "A2": "0.0000331457632886399"},
+     "tests/methods/gerg91_test.cpp"),
+    ("gerg91", {"t": "-273.15"}, 4, {"T": "-0.000000000000056843418860808", "b": "-8254965885175180"},
+     "tests/methods/gerg91_test.cpp"),
+    ("gerg91", {"n2": "0", "co2": "1.5", "pgauge": "-0.05", "t": "-20"}, 4,
+     {"Xa": "0", "Xy": "0.015", "Pabs": "0.0505", "T": "253.15"}, "tests/methods/gerg91_test.cpp"),
+    ("nx19", {}, 4,
+     {"Pabs": "0.11113091913", "Ppk": "4.627076249", "Pa": "≈0.0308254", "T": "293.15", "Tpk": "≈195.1537114",
+      "Ta": "≈1.0806251", "dTa": "≈-0.0093749", "PaStd": "≈0.0294025", "Zc": "≈0.9979911"},
+     "tests/methods/nx19_test.cpp"),
+]
+
 # NX-19 mod's ranges of F, in its reduced pressure Ра and dТа = Та − 1.09:
 # (code, Ра from, Ра to, Ра upper bound included, dТа from, dТа to, dТа upper included).
 F_RANGES = [
@@ -298,10 +327,40 @@ def check_pinned(tools):
         got = out if status == 0 else messages
         ok = got == expected
         failed += not ok
-        typed = " ".join(f"--{k} {v}" for k, v in options.items()) or "по умолчанию / defaults"
-        lines.append(f"| {method} | {typed} | {precision} | {cell(expected)} | {cell(got)} | {verdict(ok)} "
+        lines.append(f"| {method} | {typed(options)} | {precision} | {cell(expected)} | {cell(got)} | {verdict(ok)} "
                      f"| {source} |")
     return lines, failed
+
+
+def check_pinned_cells(tools):
+    lines = [
+        "| метод / method | ввод / inputs | шаг / step | величина / quantity | ожидается / expected "
+        "| программа / program | итог / result | тест / test |",
+        "|---|---|---:|---|---:|---:|:---:|---|",
+    ]
+    failed = total = 0
+    for method, options, precision, expected, source in PINNED_CELLS:
+        status, out, messages = tools.single(method, options, precision, details=True)
+        got = dict(line.split("=", 1) for line in out) if status == 0 else {}
+        for name, want in expected.items():
+            ok = name in got and agrees(got[name], want)
+            failed += not ok
+            total += 1
+            lines.append(f"| {method} | {typed(options)} | {precision} | {name} | {want} | {got.get(name, '—')} "
+                         f"| {verdict(ok)} | {source} |")
+    return lines, failed, total
+
+
+def agrees(got, want):
+    """Exactly the expected text, or for "≈x" within half a unit of x's last digit."""
+    if not want.startswith("≈"):
+        return got == want
+    x = Decimal(want[1:])
+    return abs(Decimal(got) - x) <= Decimal(5).scaleb(x.as_tuple().exponent - 1)
+
+
+def typed(options):
+    return " ".join(f"--{k} {v}" for k, v in options.items()) or "по умолчанию / defaults"
 
 
 def cell(lines):
@@ -522,13 +581,14 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     worked, worked_failed = check_worked_examples(tools)
     pinned, pinned_failed = check_pinned(tools)
+    cells, cells_failed, cells_total = check_pinned_cells(tools)
     grid, grid_failed, agreement = check_grid(tools, g["check"])
     with tempfile.TemporaryDirectory() as work:
         picture_curves(tools, g["curves"], os.path.join(args.out, "k-against-pressure.svg"), work)
         biggest = picture_difference(tools, g["plane"], os.path.join(args.out, "nx19-minus-gerg91.svg"), work)
         span = picture_f_ranges(tools, g["ranges"], os.path.join(args.out, "nx19-f-ranges.svg"), work)
 
-    failed = worked_failed + pinned_failed + grid_failed
+    failed = worked_failed + pinned_failed + cells_failed + grid_failed
     density, n2, co2 = TYPICAL_GAS
     gas = f"ρ = {density} кг/м³ (kg/m³), N2 = {n2} %, CO2 = {co2} %"
     md = [
@@ -540,6 +600,7 @@ def main():
         f"- Итог / outcome: {'все проверки пройдены / every check passed' if failed == 0 else f'**{failed} проверок не пройдено / checks failed**'}"
         f" — примеры ГОСТ 30319.2-96 / worked examples {passed(WORKED_EXAMPLES, worked_failed)}, "
         f"значения тестов / pinned figures {passed(PINNED, pinned_failed)}, "
+        f"промежуточные / intermediate {cells_total - cells_failed}/{cells_total}, "
         f"методы на сетке / methods on the grid {passed(METHODS, grid_failed)}",
         "- Совпадение с независимой реализацией / agreement with the independent reimplementation: "
         + "; ".join(f"{METHOD_TITLE[m][1]}: {agreement[m]}" for m in METHODS),
@@ -563,6 +624,12 @@ def main():
         f"(`{FAIL}…`, positions shown).",
         "",
     ] + pinned + [
+        "",
+        "Промежуточные величины (ячейки расчёта, `--details`): текст знак в знак, или «≈» — в пределах половины "
+        "последнего знака. Intermediate quantities (the calculation's cells, `--details`): the text character for "
+        "character, or \"≈\": within half a unit of the last digit shown.",
+        "",
+    ] + cells + [
         "",
         "## 3. Независимая проверка на сетке / independent check on a grid",
         "",

@@ -12,9 +12,11 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // Each helper answers NaN where the program's formula fails, so a failure
 // anywhere in a chain leaves a NaN at its end.
 double divide(double a, double b) { return b == 0 ? kNoValue : a / b; }
-double power(double base, double exponent) { return std::pow(base, exponent); }  // NaN for base < 0, exponent fractional
+// NaN for a negative base and a fractional exponent, as the formulas fail.
+double power(double base, double exponent) { return std::pow(base, exponent); }
 double root(double x) { return std::sqrt(x); }
-double cubeRoot(double x) { return x < 0 ? kNoValue : std::cbrt(x); }  // written ^(1/3): no odd root of a negative
+// The formulas write ^(1/3): a fractional power, so no root of a negative number.
+double cubeRoot(double x) { return x < 0 ? kNoValue : std::cbrt(x); }
 double sq(double x) { return x * x; }
 double cube(double x) { return x * x * x; }
 double quadratic(double a, double b, double c, double t) { return a + b * t + c * t * t; }
@@ -28,7 +30,8 @@ std::optional<Factors> valueOf(double z, double zc) {
 double nx19F(double pa, double dta) {
     const double e = 2.718282;
     if (dta >= 0)
-        return 75e-5 * divide(power(pa, 2.3), power(e, 20 * dta)) + 11e-4 * root(dta) * sq(pa * (2.17 - pa + 1.4 * root(dta)));
+        return 75e-5 * divide(power(pa, 2.3), power(e, 20 * dta)) +
+               11e-4 * root(dta) * sq(pa * (2.17 - pa + 1.4 * root(dta)));
     const double common = 75e-5 * power(pa, 2.3) * (2 - power(e, 20 * dta));
     if (pa < 1.3) return common + 1.317 * pa * (1.69 - pa * pa) * power(dta, 4);
     const double d2 = dta * dta;
@@ -64,9 +67,11 @@ std::optional<Factors> gerg91(const GasInputs& in) {
     const double me = divide(24.05525 * zc * in.density - 28.0135 * xa - 44.01 * xy, xe);
     const double h = 128.64 + 47.479 * me;
 
-    const double b1 = quadratic(-0.425468, 2.865e-3, -4.62073e-6, t) + quadratic(8.77118e-4, -5.56281e-6, 8.8151e-9, t) * h +
+    const double b1 = quadratic(-0.425468, 2.865e-3, -4.62073e-6, t) +
+                      quadratic(8.77118e-4, -5.56281e-6, 8.8151e-9, t) * h +
                       quadratic(-8.24747e-7, 4.31436e-9, -6.08319e-12, t) * h * h;
-    const double c1 = quadratic(-0.302488, 1.95861e-3, -3.16302e-6, t) + quadratic(6.46422e-4, -4.22876e-6, 6.88157e-9, t) * h +
+    const double c1 = quadratic(-0.302488, 1.95861e-3, -3.16302e-6, t) +
+                      quadratic(6.46422e-4, -4.22876e-6, 6.88157e-9, t) * h +
                       quadratic(-3.32805e-7, 2.2316e-9, -3.67713e-12, t) * h * h;
     const double b2 = quadratic(-0.1446, 7.4091e-4, -9.1195e-7, t);
     const double b23 = quadratic(-0.339693, 1.61176e-3, -2.04429e-6, t);
