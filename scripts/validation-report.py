@@ -426,8 +426,8 @@ def failures_by_gas(method, states, results):
         failed = [(float(p), float(t)) for (p, t, g), r in zip(states, results) if g == gas and r is None]
         if failed:
             p, t = min(failed)
-            lines.append(f"- {METHOD_TITLE[method][1]}, газ / gas {', '.join(gas)}: {len(failed)} точек / points, "
-                         f"от / from {p:g} МПа / MPa при / at {t:g} K")
+            lines.append(f"- {METHOD_TITLE[method][1]}, газ / gas {', '.join(gas)}: точек / points: {len(failed)}, "
+                         f"с наименьшим давлением / at the lowest pressure: {p:g} МПа / MPa, {t:g} K")
     return lines
 
 
@@ -587,6 +587,7 @@ def main():
         picture_curves(tools, g["curves"], os.path.join(args.out, "k-against-pressure.svg"), work)
         biggest = picture_difference(tools, g["plane"], os.path.join(args.out, "nx19-minus-gerg91.svg"), work)
         span = picture_f_ranges(tools, g["ranges"], os.path.join(args.out, "nx19-f-ranges.svg"), work)
+    plane = f"p = {g['ranges'][0][0]} … {g['ranges'][0][-1]} МПа / MPa, T = {g['ranges'][1][0]} … {g['ranges'][1][-1]} K"
 
     failed = worked_failed + pinned_failed + cells_failed + grid_failed
     density, n2, co2 = TYPICAL_GAS
@@ -642,7 +643,7 @@ def main():
         "![K(p)](k-against-pressure.svg)",
         "",
         "Рис. 1. Коэффициент сжимаемости K (Кc) в зависимости от абсолютного давления на изотермах "
-        f"{', '.join(ISOTHERMS)} K, по каждому методу. "
+        f"{', '.join(ISOTHERMS)} K, по каждому методу; линия обрывается там, где метод не даёт значения. "
         "Fig. 1. Compressibility coefficient K (Кc) against absolute pressure on the isotherms, one panel per method; "
         "a line that stops: the method has no value there.",
         "",
@@ -657,7 +658,8 @@ def main():
         "",
         "Рис. 3. Области, в которых метод NX-19 мод. определён (диапазоны функции F по Ра и dТа = Та − 1.09, "
         "значения Ра и dТа — из расчёта программы); вне их программа считает, но метод не применим. "
-        f"Здесь Ра = {span['pa'][0]:.4f} … {span['pa'][1]:.4f}, dТа = {span['dta'][0]:.4f} … {span['dta'][1]:.4f}. "
+        f"Плоскость / plane: {plane}: Ра = {span['pa'][0]:.4f} … {span['pa'][1]:.4f}, "
+        f"dТа = {span['dta'][0]:.4f} … {span['dta'][1]:.4f}. "
         "Fig. 3. Where NX-19 mod is defined: the ranges of its function F in Ра and dТа = Та − 1.09, "
         "with Ра and dТа as the program computes them; outside them the program computes, the method does not apply.",
         "",
