@@ -92,23 +92,6 @@ def steps(first, last, step):
     return values
 
 
-def grids(quick):
-    """The pressures (MPa) and temperatures (K) of the check and of each picture."""
-    if quick:
-        return {
-            "check": (["0.1", "6", "12"], ["250", "340"], [GASES[0], GASES[5]]),
-            "curves": steps("0.1", "12", "2.9"),
-            "plane": (steps("0.1", "12", "1.7"), steps("250", "340", "15")),
-            "ranges": (steps("0", "16", "4"), steps("210", "390", "30")),
-        }
-    return {
-        "check": (["0.1"] + steps("0.5", "12", "0.5"), steps("250", "340", "5"), GASES),
-        "curves": steps("0.1", "12", "0.1"),
-        "plane": (steps("0.1", "12", "0.1"), steps("250", "340", "1")),
-        "ranges": (steps("0", "16", "0.1"), steps("210", "390", "1")),
-    }
-
-
 # ---------------------------------------------------------------------------
 # Expected values from outside the program.
 # ---------------------------------------------------------------------------
@@ -214,6 +197,34 @@ def f_range(pa, dta):
     return 0
 
 
+def first_per_method(cases):
+    return [c for i, c in enumerate(cases) if all(c[0] != d[0] for d in cases[:i])]
+
+
+def plan(quick):
+    """The cases and the pressures (MPa) and temperatures (K) of each check and picture;
+    quick: a few of each, enough to run every part of the report."""
+    if quick:
+        return {
+            "examples": WORKED_EXAMPLES[:1],
+            "pinned": first_per_method(PINNED),
+            "cells": first_per_method(PINNED_CELLS),
+            "check": (["0.1", "6", "12"], ["250", "340"], [GASES[0], GASES[5]]),
+            "curves": steps("0.1", "12", "2.9"),
+            "plane": (steps("0.1", "12", "1.7"), steps("250", "340", "15")),
+            "ranges": (steps("0", "16", "8"), steps("210", "390", "90")),
+        }
+    return {
+        "examples": WORKED_EXAMPLES,
+        "pinned": PINNED,
+        "cells": PINNED_CELLS,
+        "check": (["0.1"] + steps("0.5", "12", "0.5"), steps("250", "340", "5"), GASES),
+        "curves": steps("0.1", "12", "0.1"),
+        "plane": (steps("0.1", "12", "0.1"), steps("250", "340", "1")),
+        "ranges": (steps("0", "16", "0.1"), steps("210", "390", "1")),
+    }
+
+
 # ---------------------------------------------------------------------------
 # Running the programs.
 # ---------------------------------------------------------------------------
@@ -289,7 +300,7 @@ def results_of(table, count):
 # ---------------------------------------------------------------------------
 
 
-def check_worked_examples(tools):
+def check_worked_examples(tools, examples):
     density, n2, co2 = TYPICAL_GAS
     lines = [
         "| p, МПа / MPa | T, K | Pизб, кгс/см² / gauge, kgf/cm² | t, °C | ожидается Кc / expected Kc "
@@ -297,7 +308,7 @@ def check_worked_examples(tools):
         "|---:|---:|---:|---:|---:|---:|---:|:---:|",
     ]
     failed = 0
-    for p, kelvin, expected in WORKED_EXAMPLES:
+    for p, kelvin, expected in examples:
         boxes = box_values("nx19", p, kelvin, TYPICAL_GAS)
         decimals = len(expected.split(".")[1])
         _, shown, _ = tools.single("nx19", boxes, decimals)
@@ -315,14 +326,14 @@ def check_worked_examples(tools):
     return [intro, ""] + lines, failed
 
 
-def check_pinned(tools):
+def check_pinned(tools, cases):
     lines = [
         "| метод / method | ввод / inputs | шаг / step | ожидается / expected | программа / program "
         "| итог / result | тест / test |",
         "|---|---|---:|---|---|:---:|---|",
     ]
     failed = 0
-    for method, options, precision, expected, source in PINNED:
+    for method, options, precision, expected, source in cases:
         status, out, messages = tools.single(method, options, precision)
         got = out if status == 0 else messages
         ok = got == expected
@@ -332,14 +343,14 @@ def check_pinned(tools):
     return lines, failed
 
 
-def check_pinned_cells(tools):
+def check_pinned_cells(tools, cases):
     lines = [
         "| метод / method | ввод / inputs | шаг / step | величина / quantity | ожидается / expected "
         "| программа / program | итог / result | тест / test |",
         "|---|---|---:|---|---:|---:|:---:|---|",
     ]
     failed = total = 0
-    for method, options, precision, expected, source in PINNED_CELLS:
+    for method, options, precision, expected, source in cases:
         status, out, messages = tools.single(method, options, precision, details=True)
         got = dict(line.split("=", 1) for line in out) if status == 0 else {}
         for name, want in expected.items():
@@ -572,16 +583,16 @@ def main():
     parser.add_argument("--cli", required=True, help="the built gascalc-cli")
     parser.add_argument("--reference", required=True, help="the built gascalc-reference")
     parser.add_argument("--out", required=True, help="folder for index.md and the pictures")
-    parser.add_argument("--quick", action="store_true", help="small grids: checks that the generator runs")
+    parser.add_argument("--quick", action="store_true", help="a few cases and small grids: checks that the generator runs")
     args = parser.parse_args()
     command = shlex.join(sys.argv)
 
     tools = Tools(args.cli, args.reference)
-    g = grids(args.quick)
+    g = plan(args.quick)
     os.makedirs(args.out, exist_ok=True)
-    worked, worked_failed = check_worked_examples(tools)
-    pinned, pinned_failed = check_pinned(tools)
-    cells, cells_failed, cells_total = check_pinned_cells(tools)
+    worked, worked_failed = check_worked_examples(tools, g["examples"])
+    pinned, pinned_failed = check_pinned(tools, g["pinned"])
+    cells, cells_failed, cells_total = check_pinned_cells(tools, g["cells"])
     grid, grid_failed, agreement = check_grid(tools, g["check"])
     with tempfile.TemporaryDirectory() as work:
         picture_curves(tools, g["curves"], os.path.join(args.out, "k-against-pressure.svg"), work)
@@ -599,8 +610,8 @@ def main():
         f"- Дата / date: {report_date()}",
         f"- Команда / command: `{command}`",
         f"- Итог / outcome: {'все проверки пройдены / every check passed' if failed == 0 else f'**{failed} проверок не пройдено / checks failed**'}"
-        f" — примеры ГОСТ 30319.2-96 / worked examples {passed(WORKED_EXAMPLES, worked_failed)}, "
-        f"значения тестов / pinned figures {passed(PINNED, pinned_failed)}, "
+        f" — примеры ГОСТ 30319.2-96 / worked examples {passed(g['examples'], worked_failed)}, "
+        f"значения тестов / pinned figures {passed(g['pinned'], pinned_failed)}, "
         f"промежуточные / intermediate {cells_total - cells_failed}/{cells_total}, "
         f"методы на сетке / methods on the grid {passed(METHODS, grid_failed)}",
         "- Совпадение с независимой реализацией / agreement with the independent reimplementation: "
