@@ -56,9 +56,9 @@ bool read(const std::vector<std::string>& header, const std::vector<std::string>
 
 int main(int argc, char** argv) {
     const std::string method = argc == 2 ? argv[1] : "";
-    const std::vector<std::string> gasNames = {"pbar", "pgauge", "t", "density", "co2", "n2"};
-    const std::vector<std::string> names =
-        method == "gost" ? std::vector<std::string>{"pbar", "pgauge", "t", "co2"} : gasNames;
+    const std::vector<std::string> names = method == "gost"
+                                               ? std::vector<std::string>{"pbar", "pgauge", "t", "co2"}
+                                               : std::vector<std::string>{"pbar", "pgauge", "t", "density", "co2", "n2"};
     if (method != "gost" && method != "gerg91" && method != "nx19") {
         std::cerr << "usage: gascalc-reference gost|gerg91|nx19 < rows.csv\n";
         return 2;
