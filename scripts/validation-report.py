@@ -484,26 +484,24 @@ def grid_axes(pressures, temperatures):
 
 
 def picture_curves(tools, pressures, out, work):
-    """K against absolute pressure on five isotherms, one panel per method."""
-    script = TERMINAL.format(w=1350, h=520, out=out)
-    script += "set multiplot layout 1,3\nset grid\nset xrange [0:12]\nset yrange [0.6:1.02]\n"
-    script += f'set xlabel "{PRESSURE_LABEL}" font ",11"\nset key bottom left\n'
+    """K against absolute pressure on five isotherms, one panel per method, on the same axes."""
+    panels, lowest = [], 1.0
     for method in METHODS:
         rows = [box_values(method, p, t, TYPICAL_GAS) for t in ISOTHERMS for p in pressures]
         results = tools.batch(method, rows)
+        lowest = min([lowest] + [r["K"] for r in results if r])
         data = os.path.join(work, f"curves-{method}.dat")
-        blocks = []
-        for j in range(len(ISOTHERMS)):
-            chunk = results[j * len(pressures):(j + 1) * len(pressures)]
-            blocks.append([(float(p), r["K"] if r else None) for p, r in zip(pressures, chunk)])
-        write_data(data, blocks)
+        write_data(data, [[(float(p), r["K"] if r else None)
+                           for p, r in zip(pressures, results[j * len(pressures):(j + 1) * len(pressures)])]
+                          for j in range(len(ISOTHERMS))])
         ru, en = METHOD_TITLE[method]
-        ylabel = "Кc" if method == "nx19" else "K"
-        script += f'set title "{ru} / {en}"\nset ylabel "{ylabel}"\n'
-        script += "plot " + ", ".join(
-            f'"{data}" index {j} using 1:2 with lines lw 2 title "{t} K"' for j, t in enumerate(ISOTHERMS)) + "\n"
-    script += "unset multiplot\n"
-    gnuplot(script, work)
+        panels.append(f'set title "{ru} / {en}"\nset ylabel "{"Кc" if method == "nx19" else "K"}"\nplot ' + ", ".join(
+            f'"{data}" index {j} using 1:2 with lines lw 2 title "{t} K"' for j, t in enumerate(ISOTHERMS)) + "\n")
+    script = TERMINAL.format(w=1350, h=520, out=out)
+    script += f"set multiplot layout 1,3\nset grid\nset xrange [0:{pressures[-1]}]\n"
+    script += f"set yrange [{math.floor(lowest * 20) / 20!r}:1.02]\n"
+    script += f'set xlabel "{PRESSURE_LABEL}" font ",11"\nset key bottom left\n'
+    gnuplot(script + "".join(panels) + "unset multiplot\n", work)
 
 
 def picture_difference(tools, plane, out, work):
