@@ -4,13 +4,14 @@
 # `make install PREFIX=...` installs the program, `make package` builds its
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
 # half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# `make validation` writes the validation report into $(BUILD)/validation.
 BUILD  ?= build
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan fuzz install package bench screenshot clean
+.PHONY: deps build run test test-asan fuzz install package bench screenshot validation clean
 
 deps:
 	@scripts/install-deps.sh
@@ -53,6 +54,14 @@ package: build
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png
+
+# The report from the built command-line tool and the plain reimplementation
+# of the methods; docs/validation/ holds a copy of it.
+validation: deps $(BUILD)/build.ninja
+	@scripts/install-deps.sh validation
+	cmake --build $(BUILD) -j $(JOBS) --target gascalc-cli gascalc-reference
+	scripts/validation-report.py --cli $(BUILD)/bin/gascalc-cli --reference $(BUILD)/bin/gascalc-reference \
+	  --out $(BUILD)/validation
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGASCALC_BENCH=ON -DGASCALC_TESTS=OFF

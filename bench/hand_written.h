@@ -1,18 +1,19 @@
-// The three methods written as plain C++ for the benchmarks only: the floor
-// that a calculation through the schemes is compared with. Double arithmetic,
-// no texts, no cells; results rounded to the same step.
+// The three methods in plain double arithmetic (tests/reference), rounded as
+// the panels round, for the benchmarks only: the floor that a calculation
+// through the schemes is compared with.
 #pragma once
+
+#include "tests/reference/reference.h"
 
 namespace gascalc::bench {
 
-struct GasInputs {
-    double pbar, pgauge, t, density, co2, n2;
-};
+using GasInputs = reference::GasInputs;
 
 struct Compressibility {
     double z, k;
 };
 
+// NaN where the method has no value.
 double gostK(double pbar, double pgauge, double t, double co2, double step);
 Compressibility gerg91(const GasInputs& in, double step);
 Compressibility nx19(const GasInputs& in, double step);
