@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "cli/calculator.h"
 #include "cli/csv.h"
+#include "cli/typed_value.h"
 
 namespace gascalc::cli {
 
@@ -36,6 +36,65 @@ std::string joined(const std::vector<std::string>& messages) {
 
 }  // namespace
 
+bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error) {
+    // "name[unit]": the unit applies to every value of the column that carries none.
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> unitNames;
+    for (const std::string_view column : header) {
+        const auto open = column.find('[');
+        const bool unit = open != column.npos && column.ends_with(']');
+        names.push_back(unit ? column.substr(0, open) : column);
+        unitNames.push_back(unit ? column.substr(open + 1, column.size() - open - 2) : std::string_view{});
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name(names[i]);
+        const auto option = std::find(method.options.begin(), method.options.end(), name);
+        if (name != kPrecisionColumn && option == method.options.end()) {
+            error = "unknown column '" + header[i] + "' for method " + std::string(method.name) +
+                    "; columns are option names without dashes, and precision";
+            return false;
+        }
+        if (std::count(names.begin(), names.end(), name) > 1) {
+            error = "column '" + name + "' appears twice";
+            return false;
+        }
+        const Unit* unit = unitNames[i].empty() ? nullptr : findUnit(unitNames[i]);
+        if (!unitNames[i].empty() && option == method.options.end()) {
+            error = "column '" + header[i] + "': " + name + " takes no unit";
+            return false;
+        }
+        if (!unitNames[i].empty() && (unit == nullptr || unit->quantity != quantityOf(name))) {
+            error = "column '" + header[i] + "': " + name + " " + wrongUnitMessage(quantityOf(name), unitNames[i]);
+            return false;
+        }
+        columns.options.push_back(option == method.options.end() ? std::string_view{} : *option);
+        columns.units.push_back(unit);
+    }
+    return true;
+}
+
+bool readRow(const Method& method, const Columns& columns, const std::vector<std::string>& fields,
+             bool decimalComma, Inputs& inputs, std::string& error) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view option = columns.options[i];
+        if (option.empty()) {
+            if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision)) {
+                error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
+                return false;
+            }
+            continue;
+        }
+        TypedValue typed =
+            typedValue(method, option, decimalComma ? replaced(fields[i], ',', '.') : fields[i], columns.units[i]);
+        if (!typed.ok()) {
+            error = std::string(option) + (typed.notANumber ? ": '" + fields[i] + "' is not a number" : " " + typed.fault);
+            return false;
+        }
+        inputs.values.emplace_back(option, std::move(typed.text));
+    }
+    return true;
+}
+
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
     CsvReader reader(in, options.delimiter);
     std::vector<std::string> header;
@@ -48,22 +107,10 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         err << "gascalc-cli: header row: " << error << '\n';
         return 2;
     }
-    // Which option each column feeds; the precision column is marked by an empty name.
-    std::vector<std::string_view> columns;
-    for (const std::string& name : header) {
-        const bool known = name == kPrecisionColumn ||
-                           std::find(method.options.begin(), method.options.end(), name) != method.options.end();
-        if (!known) {
-            err << "gascalc-cli: unknown column '" << name << "' for method " << method.name
-                << "; columns are option names without dashes, and precision\n";
-            return 2;
-        }
-        if (std::count(header.begin(), header.end(), name) > 1) {
-            err << "gascalc-cli: column '" << name << "' appears twice\n";
-            return 2;
-        }
-        const auto option = std::find(method.options.begin(), method.options.end(), name);
-        columns.push_back(option == method.options.end() ? std::string_view{} : *option);
+    Columns columns;
+    if (!readHeader(method, header, columns, error)) {
+        err << "gascalc-cli: " << error << '\n';
+        return 2;
     }
 
     const char delimiter = reader.delimiter();
@@ -81,18 +128,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         inputs.precision = options.precision;
         if (error.empty() && fields.size() != header.size())
             error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        for (std::size_t i = 0; error.empty() && i < fields.size(); ++i) {
-            if (columns[i].empty()) {
-                if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision))
-                    error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
-                continue;
-            }
-            std::string value = options.decimalComma ? replaced(fields[i], ',', '.') : fields[i];
-            if (!acceptsNumber(value))
-                error = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
-            else
-                inputs.values.emplace_back(columns[i], std::move(value));
-        }
+        if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
 
         outRecord = fields;
         outRecord.resize(header.size());

@@ -3,8 +3,13 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "cli/calculator.h"
 #include "cli/methods.h"
+#include "cli/units.h"
 
 namespace gascalc::cli {
 
@@ -13,6 +18,21 @@ struct BatchOptions {
     bool decimalComma = false;   // values and results use a decimal comma
     int precision = -1;          // for rows without a precision of their own; −1: the panel's own
 };
+
+// What a header row names: the option each column feeds (empty for the
+// precision column) and the unit a header such as "pgauge[kPa]" gives it.
+struct Columns {
+    std::vector<std::string_view> options;
+    std::vector<const Unit*> units;
+};
+
+// False, with the reason in `error`, when the header cannot be used for the method.
+bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error);
+
+// One row's fields typed for the method's boxes; false, with the reason in
+// `error`, when a field cannot be typed.
+bool readRow(const Method& method, const Columns& columns, const std::vector<std::string>& fields,
+             bool decimalComma, Inputs& inputs, std::string& error);
 
 // Answers the exit status: 0 every row computed, 1 some row failed, 2 the
 // header is unusable (reported on `err`).

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/version.h"
+#include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
-#include "app/version.h"
+#include "cli/typed_value.h"
 
 namespace gascalc::cli {
 
@@ -64,9 +66,9 @@ int parsePrecision(const std::string& text) {
 
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
-    if (args.empty()) throw Usage{"no method given (gost, gerg91 or nx19)"};
-    p.method = findMethod(args[0]);
-    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91 or nx19)"};
+    if (args.empty()) throw Usage{"no method given (gost, gerg91, nx19 or all)"};
+    p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
+    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91, nx19 or all)"};
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -103,9 +105,11 @@ Parsed parse(const std::vector<std::string>& args) {
             if (known == p.method->options.end())
                 throw Usage{"unknown option " + name + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
-            if (!acceptsNumber(text))
+            TypedValue typed = typedValue(*p.method, *known, text);
+            if (typed.notANumber)
                 throw Usage{name + ": '" + text + "' is not a number (use a decimal point, for example 1.5)"};
-            p.inputs.values.emplace_back(*known, text);
+            if (!typed.ok()) throw Usage{name + " " + typed.fault};
+            p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
     if (p.batch) {
@@ -114,6 +118,10 @@ Parsed parse(const std::vector<std::string>& args) {
         p.batchOptions.precision = p.inputs.precision;
     } else if (p.batchOptions.delimiter != 0 || p.batchOptions.decimalComma) {
         throw Usage{"--delimiter and --decimal-comma go with --batch"};
+    } else if (p.method == &allMethods()) {
+        std::vector<std::string_view> given;
+        for (const auto& value : p.inputs.values) given.push_back(value.first);
+        if (std::string missing = missingFromState(given); !missing.empty()) throw Usage{std::move(missing)};
     }
     return p;
 }
@@ -128,31 +136,72 @@ void writeJsonString(std::ostream& out, std::string_view s) {
     out << '"';
 }
 
-void writeResults(std::ostream& out, const Parsed& p, const Outcome& outcome) {
+template <class Pairs>
+void writeJsonPairs(std::ostream& out, const Pairs& pairs) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) out << ',';
+        writeJsonString(out, pairs[i].first);
+        out << ':';
+        writeJsonString(out, pairs[i].second);
+    }
+}
+
+// The results and, with --details, the texts typed for the given values and
+// every cell: as Name=value lines, or for `all` as one line headed by the
+// method, or as one JSON object.
+void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed, const Outcome& outcome) {
     if (!p.json) {
-        for (const auto& [name, text] : outcome.results) out << name << '=' << text << '\n';
-        for (const auto& [name, text] : outcome.cells) out << name << '=' << text << '\n';
+        const bool all = p.method != &method;
+        const char separator = all ? ' ' : '\n';
+        if (all) out << method.name << separator;
+        bool first = true;
+        const auto write = [&](const auto& pairs) {
+            for (const auto& [name, text] : pairs) {
+                if (!first) out << separator;
+                out << name << '=' << text;
+                first = false;
+            }
+        };
+        write(outcome.results);
+        if (p.details) write(typed.values);
+        write(outcome.cells);
+        out << '\n';
         return;
     }
     out << "{\"method\":";
-    writeJsonString(out, p.method->name);
+    writeJsonString(out, method.name);
     for (const auto& [name, text] : outcome.results) {
         out << ',';
         writeJsonString(out, name);
         out << ':';
         writeJsonString(out, text);
     }
+    if (!typed.values.empty()) {
+        out << ",\"inputs\":{";
+        writeJsonPairs(out, typed.values);
+        out << '}';
+    }
     if (p.details) {
         out << ",\"details\":{";
-        for (std::size_t i = 0; i < outcome.cells.size(); ++i) {
-            if (i > 0) out << ',';
-            writeJsonString(out, outcome.cells[i].first);
-            out << ':';
-            writeJsonString(out, outcome.cells[i].second);
-        }
+        writeJsonPairs(out, outcome.cells);
         out << '}';
     }
     out << "}\n";
+}
+
+// Every method on the one state: those that fail give their messages on stderr,
+// each headed by the method's name, and the others still print.
+int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    for (const MethodRun& run : runAll(p.inputs, p.details)) {
+        if (run.outcome.ok()) {
+            writeResults(out, p, *run.method, run.inputs, run.outcome);
+            continue;
+        }
+        for (const std::string& m : run.outcome.messages) err << run.method->name << ": " << m << '\n';
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace
@@ -175,8 +224,12 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "gascalc-cli: " << u.message << "\nTry 'gascalc-cli --help'.\n";
         return 2;
     }
+    const auto batch = [&](std::istream& rows) {
+        return p.method == &allMethods() ? runAllBatch(rows, out, err, p.batchOptions)
+                                         : runBatch(*p.method, rows, out, err, p.batchOptions);
+    };
     if (p.batch) {
-        if (p.batchFile == "-") return runBatch(*p.method, in, out, err, p.batchOptions);
+        if (p.batchFile == "-") return batch(in);
         std::error_code ec;
         if (std::filesystem::is_directory(p.batchFile, ec)) {
             err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
@@ -187,15 +240,16 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";
             return 2;
         }
-        return runBatch(*p.method, file, out, err, p.batchOptions);
+        return batch(file);
     }
+    if (p.method == &allMethods()) return runAllCommand(p, out, err);
     Calculator calculator(*p.method);
     const Outcome outcome = calculator.run(p.inputs, p.details);
     if (!outcome.ok()) {
         for (const std::string& m : outcome.messages) err << m << '\n';
         return 1;
     }
-    writeResults(out, p, outcome);
+    writeResults(out, p, *p.method, p.inputs, outcome);
     return 0;
 }
 
