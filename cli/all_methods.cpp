@@ -39,7 +39,7 @@ bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std
             continue;
         }
         if (text.empty()) {
-            error = std::string(option) + ": the value lies beyond the range of the " + std::string(method.name) + " box";
+            error = std::string(option) + ": the value lies beyond what the box takes";
             return false;
         }
         inputs.values.emplace_back(option, std::move(text));

@@ -33,7 +33,7 @@ TypedValue typedValue(const Method& method, std::string_view option, std::string
             typed.text = reading.number + ' ' + std::string(reading.unit->name);
     } else {
         typed.text = typedText(reading, *box);
-        if (typed.text.empty()) typed.fault = "value lies beyond the range of the box: " + std::string(written);
+        if (typed.text.empty()) typed.fault = "value " + std::string(written) + " lies beyond what the box takes";
     }
     return typed;
 }

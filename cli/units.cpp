@@ -31,6 +31,10 @@ constexpr std::string_view kCelsiusSign = "°C";
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool inNumber(char c) { return isDigit(c) || isBlank(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'; }
+// Units begin with a letter, '%' or '°'; "1,5" is a number with a comma, not 1 with a unit.
+bool beginsUnit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+}
 
 std::string_view trimmedRight(std::string_view s) {
     while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
@@ -123,7 +127,7 @@ std::string unitNames(Quantity quantity) {
 Written splitUnit(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && inNumber(text[i])) ++i;
-    if (i == text.size()) return {text, {}};
+    if (i == text.size() || !beginsUnit(text[i])) return {text, {}};
     return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
 }
 

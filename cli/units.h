@@ -30,7 +30,8 @@ const Unit* findUnit(std::string_view name);
 std::string unitNames(Quantity quantity);
 
 // A value as written: the number and the unit after it (empty when none).
-// The unit begins at the first character no number has; blanks between the
+// The unit begins at the first character no number has, when that is a
+// letter, '%' or '°' (else there is no unit: "1,5"); blanks between the
 // two, and after the unit, belong to neither. Without a unit the number is
 // the whole text, so the box judges it exactly as before units existed.
 struct Written {
