@@ -42,7 +42,7 @@ constexpr const char* kUsage =
     "  density      kg/m3\n"
     "The value is converted into the box's unit and typed as 15 significant digits:\n"
     "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
-    "  gascalc-cli nx19 --t \"288.15 K\"       is   gascalc-cli nx19 --t 15\n"
+    "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
     "\n"
     "all runs the three methods on one gas state, each value converted into that method's units (a\n"
     "value a method does not take is left out for it). The whole state is needed; pressures and\n"

@@ -224,5 +224,44 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
     EXPECT_EQ(partial.out, "");
 }
 
+// The arguments of a command shown as "gascalc-cli ARGS".
+Args words(std::string_view command) {
+    Args w;
+    std::istringstream in{std::string(command.substr(command.find("gascalc-cli ") + 12))};
+    for (std::string word; in >> word;) w.push_back(word);
+    return w;
+}
+
+// The examples --help gives are what the tool does.
+TEST(Usage, HelpShowsUnitsAndAllWithExamplesThatHold) {
+    const std::string help = run({"--help"}).out;
+    for (const char* shown : {"Pa kPa MPa bar mbar atm (101325 Pa) kgf/cm2 (0.0980665 MPa) mmHg (133.322387415 Pa)",
+                              "C (or °C) K", "% (mol %) frac (a mole fraction)", "kg/m3", "pgauge[kPa]", "--pabs",
+                              "gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K"})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown;
+
+    std::istringstream lines(help);
+    std::vector<std::string> all;
+    int sameAs = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (const auto is = line.find("   is   "); is != std::string::npos) {
+            const Args a = words(line.substr(0, is));
+            const Args b = words(line.substr(is));
+            EXPECT_EQ(run(a).out, run(b).out) << line;
+            EXPECT_EQ(run(plus(a, {"--json"})).out, run(plus(b, {"--json"})).out) << line;
+            ++sameAs;
+        }
+        if (line.starts_with("  gascalc-cli all --pabs")) {
+            all.push_back(line);
+            for (int i = 0; i < 3 && std::getline(lines, line); ++i) all.push_back(line.substr(2));
+        }
+    }
+    EXPECT_EQ(sameAs, 2);
+    ASSERT_EQ(all.size(), 4u);
+    const Ran example = run(words(all[0]));
+    EXPECT_EQ(example.status, 0) << example.err;
+    EXPECT_EQ(example.out, all[1] + '\n' + all[2] + '\n' + all[3] + '\n');
+}
+
 }  // namespace
 }  // namespace gascalc::cli
