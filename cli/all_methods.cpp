@@ -103,39 +103,26 @@ std::vector<MethodRun> runAll(const Inputs& state, bool withCells) {
 int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
     CsvReader reader(in, options.delimiter);
     std::vector<std::string> header;
-    std::string error;
-    if (!reader.next(header, error)) {
-        err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
-        return 2;
-    }
     Columns columns;
-    if (error.empty() && readHeader(allMethods(), header, columns, error))
-        error = missingFromState(columns.options);
-    if (!error.empty()) {
-        err << "gascalc-cli: header row: " << error << '\n';
+    if (!readBatchHeader(reader, allMethods(), header, columns, err)) return 2;
+    if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
+        err << "gascalc-cli: " << missing << '\n';
         return 2;
     }
 
-    const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
     for (const Method& method : methods())
         for (const std::string_view result : method.resultNames)
             outRecord.push_back(std::string(method.name) + "_" + std::string(result));
     for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + "_error");
-    writeCsvRecord(out, outRecord, delimiter);
+    writeCsvRecord(out, outRecord, reader.delimiter());
 
     std::vector<std::string> fields;
+    Inputs state;
+    std::string error;
     int status = 0;
-    while (reader.next(fields, error)) {
-        if (fields.size() == 1 && fields[0].empty() && error.empty()) continue;  // a blank line
-        Inputs state;
-        state.precision = options.precision;
-        if (error.empty() && fields.size() != header.size())
-            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        if (error.empty()) readRow(allMethods(), columns, fields, options.decimalComma, state, error);
-
+    while (nextRow(reader, allMethods(), columns, options, fields, state, error)) {
         outRecord = fields;
-        outRecord.resize(header.size());
         std::vector<std::string> errors;
         if (error.empty()) {
             for (const MethodRun& run : runAll(state, false)) {
@@ -145,16 +132,14 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
                 errors.push_back(joined(run.outcome.messages));
             }
         } else {
-            for (const Method& method : methods()) {
-                outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-                errors.push_back("line " + std::to_string(reader.line()) + ": " + error);
-            }
+            for (const Method& method : methods()) outRecord.insert(outRecord.end(), method.resultNames.size(), "");
+            errors.assign(methods().size(), error);
         }
         for (std::string& e : errors) {
             if (!e.empty()) status = 1;
             outRecord.push_back(std::move(e));
         }
-        writeCsvRecord(out, outRecord, delimiter);
+        writeCsvRecord(out, outRecord, reader.delimiter());
     }
     return status;
 }

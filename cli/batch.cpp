@@ -34,8 +34,7 @@ std::string joined(const std::vector<std::string>& messages) {
     return all;
 }
 
-}  // namespace
-
+// False, with the reason in `error`, when the header cannot be used for the method.
 bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error) {
     // "name[unit]": the unit applies to every value of the column that carries none.
     std::vector<std::string_view> names;
@@ -73,6 +72,7 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
     return true;
 }
 
+// False, with the reason in `error`, when a field cannot be typed.
 bool readRow(const Method& method, const Columns& columns, const std::vector<std::string>& fields,
              bool decimalComma, Inputs& inputs, std::string& error) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -95,23 +95,46 @@ bool readRow(const Method& method, const Columns& columns, const std::vector<std
     return true;
 }
 
-int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    CsvReader reader(in, options.delimiter);
-    std::vector<std::string> header;
+}  // namespace
+
+bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::string>& header, Columns& columns,
+                     std::ostream& err) {
     std::string error;
     if (!reader.next(header, error)) {
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
-        return 2;
+        return false;
     }
     if (!error.empty()) {
         err << "gascalc-cli: header row: " << error << '\n';
-        return 2;
+        return false;
     }
-    Columns columns;
     if (!readHeader(method, header, columns, error)) {
         err << "gascalc-cli: " << error << '\n';
-        return 2;
+        return false;
     }
+    return true;
+}
+
+bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
+             std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
+    do {
+        if (!reader.next(fields, error)) return false;
+    } while (fields.size() == 1 && fields[0].empty() && error.empty());  // a blank line
+    inputs = {};
+    inputs.precision = options.precision;
+    if (error.empty() && fields.size() != columns.options.size())
+        error = "expected " + std::to_string(columns.options.size()) + " fields, found " + std::to_string(fields.size());
+    if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
+    if (!error.empty()) error = "line " + std::to_string(reader.line()) + ": " + error;
+    fields.resize(columns.options.size());
+    return true;
+}
+
+int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
+    CsvReader reader(in, options.delimiter);
+    std::vector<std::string> header;
+    Columns columns;
+    if (!readBatchHeader(reader, method, header, columns, err)) return 2;
 
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
@@ -121,17 +144,11 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
 
     Calculator calculator(method);
     std::vector<std::string> fields;
+    Inputs inputs;
+    std::string error;
     int status = 0;
-    while (reader.next(fields, error)) {
-        if (fields.size() == 1 && fields[0].empty() && error.empty()) continue;  // a blank line
-        Inputs inputs;
-        inputs.precision = options.precision;
-        if (error.empty() && fields.size() != header.size())
-            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
-
+    while (nextRow(reader, method, columns, options, fields, inputs, error)) {
         outRecord = fields;
-        outRecord.resize(header.size());
         if (error.empty()) {
             const Outcome outcome = calculator.run(inputs, false);
             for (const auto& [name, text] : outcome.results)
@@ -139,7 +156,6 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
             error = joined(outcome.messages);
         } else {
             outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-            error = "line " + std::to_string(reader.line()) + ": " + error;
         }
         if (!error.empty()) status = 1;
         outRecord.push_back(error);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/calculator.h"
+#include "cli/csv.h"
 #include "cli/methods.h"
 #include "cli/units.h"
 
@@ -26,13 +27,14 @@ struct Columns {
     std::vector<const Unit*> units;
 };
 
-// False, with the reason in `error`, when the header cannot be used for the method.
-bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error);
+// Reads the header row; false when it is missing or unusable, said on `err` (exit status 2).
+bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::string>& header, Columns& columns,
+                     std::ostream& err);
 
-// One row's fields typed for the method's boxes; false, with the reason in
-// `error`, when a field cannot be typed.
-bool readRow(const Method& method, const Columns& columns, const std::vector<std::string>& fields,
-             bool decimalComma, Inputs& inputs, std::string& error);
+// The next row that is not blank, its fields made as many as the columns: the
+// inputs typed from it, or in `error` "line N: " and why it has none. False at the end.
+bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
+             std::vector<std::string>& fields, Inputs& inputs, std::string& error);
 
 // Answers the exit status: 0 every row computed, 1 some row failed, 2 the
 // header is unusable (reported on `err`).

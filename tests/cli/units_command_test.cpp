@@ -220,7 +220,7 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
 
     const Ran partial = run({"all", "--batch"}, "pgauge[MPa],t,density,co2[%],n2[%]\n1,2,0.7,0.1,1\n");
     EXPECT_EQ(partial.status, 2);
-    EXPECT_NE(partial.err.find("header row: all needs the whole gas state"), std::string::npos) << partial.err;
+    EXPECT_EQ(partial.err.rfind("gascalc-cli: all needs the whole gas state", 0), 0u) << partial.err;
     EXPECT_EQ(partial.out, "");
 }
 
