@@ -12,6 +12,22 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+struct UsageCase {
+    Args args;
+    std::string message;
+};
+
+// Each is a usage error whose message holds the case's text and that prints nothing on stdout.
+void expectUsageErrors(const std::vector<UsageCase>& cases) {
+    for (const UsageCase& c : cases) {
+        const Ran r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 Args plus(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
@@ -52,26 +68,17 @@ TEST(Units, DetailsAndJsonShowTheTypedTexts) {
 }
 
 TEST(Units, AUnitThatDoesNotFitIsAUsageErrorListingTheOptionsUnits) {
-    const struct {
-        Args args;
-        const char* message;
-    } cases[] = {
-        {{"gerg91", "--pgauge", "5 K"}, "--pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'K'"},
-        {{"gost", "--pbar=750 psi"}, "--pbar takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
-        {{"nx19", "--t", "15 F"}, "--t takes C (or °C), K, not 'F'"},
-        {{"nx19", "--t", "15 kPa"}, "--t takes C (or °C), K, not 'kPa'"},
-        {{"gost", "--co2", "400 ppm"}, "--co2 takes %, frac, not 'ppm'"},
-        {{"gerg91", "--density", "0.7 g/l"}, "--density takes kg/m3, not 'g/l'"},
-        {{"gerg91", "--pgauge", "12 00 kPa"}, "--pgauge: '12 00 kPa' is not a number"},
-        {{"gerg91", "--pgauge", "1,2 MPa"}, "--pgauge: '1,2 MPa' is not a number"},
-        {{"gost", "--pgauge", "1e308 MPa"}, "--pgauge value 1e308 MPa lies beyond what the box takes"},
-    };
-    for (const auto& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_NE(r.err.find(std::string("gascalc-cli: ") + c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-    }
+    expectUsageErrors({
+        {{"gerg91", "--pgauge", "5 K"}, "gascalc-cli: --pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'K'"},
+        {{"gost", "--pbar=750 psi"}, "gascalc-cli: --pbar takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
+        {{"nx19", "--t", "15 F"}, "gascalc-cli: --t takes C (or °C), K, not 'F'"},
+        {{"nx19", "--t", "15 kPa"}, "gascalc-cli: --t takes C (or °C), K, not 'kPa'"},
+        {{"gost", "--co2", "400 ppm"}, "gascalc-cli: --co2 takes %, frac, not 'ppm'"},
+        {{"gerg91", "--density", "0.7 g/l"}, "gascalc-cli: --density takes kg/m3, not 'g/l'"},
+        {{"gerg91", "--pgauge", "12 00 kPa"}, "gascalc-cli: --pgauge: '12 00 kPa' is not a number"},
+        {{"gerg91", "--pgauge", "1,2 MPa"}, "gascalc-cli: --pgauge: '1,2 MPa' is not a number"},
+        {{"gost", "--pgauge", "1e308 MPa"}, "gascalc-cli: --pgauge value 1e308 MPa lies beyond what the box takes"},
+    });
 }
 
 // A column's unit applies to its values; a value's own unit wins.
@@ -171,10 +178,7 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
 }
 
 TEST(All, TheStateMustBeWholeAndItsPressuresAndContentsCarryUnits) {
-    const struct {
-        Args args;
-        const char* message;
-    } cases[] = {
+    expectUsageErrors({
         {{"all", "--pabs", "2MPa", "--t", "2"}, "all needs the whole gas state (each method starts from other "
                                                  "values); missing --density, --co2, --n2\n"},
         {{"all"}, "missing --pbar, --pgauge, --t, --density, --co2, --n2 (or --pabs for both pressures)\n"},
@@ -185,13 +189,7 @@ TEST(All, TheStateMustBeWholeAndItsPressuresAndContentsCarryUnits) {
         {{"all", "--t", "2 bar"}, "--t takes C (or °C), K, not 'bar'"},
         {{"gost", "--pabs", "2MPa"}, "unknown option --pabs for method gost"},
         {{"all", "--bogus", "1"}, "unknown option --bogus for method all"},
-    };
-    for (const auto& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-    }
+    });
 }
 
 TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
