@@ -39,11 +39,12 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
     // "name[unit]": the unit applies to every value of the column that carries none.
     std::vector<std::string_view> names;
     std::vector<std::string_view> unitNames;
+    std::vector<bool> withUnit;
     for (const std::string_view column : header) {
         const auto open = column.find('[');
-        const bool unit = open != column.npos && column.ends_with(']');
-        names.push_back(unit ? column.substr(0, open) : column);
-        unitNames.push_back(unit ? column.substr(open + 1, column.size() - open - 2) : std::string_view{});
+        withUnit.push_back(open != column.npos && column.ends_with(']'));
+        names.push_back(withUnit.back() ? column.substr(0, open) : column);
+        unitNames.push_back(withUnit.back() ? column.substr(open + 1, column.size() - open - 2) : std::string_view{});
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(names[i]);
@@ -57,12 +58,12 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
             error = "column '" + name + "' appears twice";
             return false;
         }
-        const Unit* unit = unitNames[i].empty() ? nullptr : findUnit(unitNames[i]);
-        if (!unitNames[i].empty() && option == method.options.end()) {
+        const Unit* unit = withUnit[i] ? findUnit(unitNames[i]) : nullptr;
+        if (withUnit[i] && option == method.options.end()) {
             error = "column '" + header[i] + "': " + name + " takes no unit";
             return false;
         }
-        if (!unitNames[i].empty() && (unit == nullptr || unit->quantity != quantityOf(name))) {
+        if (withUnit[i] && (unit == nullptr || unit->quantity != quantityOf(name))) {
             error = "column '" + header[i] + "': " + name + " " + wrongUnitMessage(quantityOf(name), unitNames[i]);
             return false;
         }

@@ -196,12 +196,8 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
     }
     out << "{\"method\":";
     writeJsonString(out, method.name);
-    for (const auto& [name, text] : outcome.results) {
-        out << ',';
-        writeJsonString(out, name);
-        out << ':';
-        writeJsonString(out, text);
-    }
+    out << ',';
+    writeJsonPairs(out, outcome.results);
     if (!typed.values.empty()) {
         out << ",\"inputs\":{";
         writeJsonPairs(out, typed.values);

@@ -100,6 +100,7 @@ TEST(Units, BatchColumnsCarryUnits) {
         {"precision[%]\n1\n", "column 'precision[%]': precision takes no unit"},
         {"t[K],t\n1,2\n", "column 't' appears twice"},
         {"t[K\n1\n", "unknown column 't[K'"},
+        {"t[]\n1\n", "column 't[]': t takes C (or °C), K, not ''"},
     };
     for (const auto& u : unusable) {
         const Ran r = run({"gost", "--batch"}, u.header);
