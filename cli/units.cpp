@@ -104,6 +104,19 @@ long double scaled(long double x, std::int64_t k) {
     return k >= 0 ? x * t[static_cast<std::size_t>(k)] : x / t[static_cast<std::size_t>(-k)];
 }
 
+// The number and the unit after it (empty when none).
+struct Written {
+    std::string_view number;
+    std::string_view unit;
+};
+
+Written splitUnit(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && inNumber(text[i])) ++i;
+    if (i == text.size() || !beginsUnit(text[i])) return {text, {}};
+    return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
+}
+
 }  // namespace
 
 const Unit* findUnit(std::string_view name) {
@@ -122,13 +135,6 @@ std::string unitNames(Quantity quantity) {
         if (u.name == "C") names += " (or " + std::string(kCelsiusSign) + ")";
     }
     return names;
-}
-
-Written splitUnit(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && inNumber(text[i])) ++i;
-    if (i == text.size() || !beginsUnit(text[i])) return {text, {}};
-    return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
 }
 
 std::string wrongUnitMessage(Quantity quantity, std::string_view written) {

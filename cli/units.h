@@ -29,19 +29,12 @@ const Unit* findUnit(std::string_view name);
 // The units of a quantity as a user writes them: "Pa, kPa, MPa, …".
 std::string unitNames(Quantity quantity);
 
-// A value as written: the number and the unit after it (empty when none).
-// The unit begins at the first character no number has, when that is a
-// letter, '%' or '°' (else there is no unit: "1,5"); blanks between the
-// two, and after the unit, belong to neither. Without a unit the number is
-// the whole text, so the box judges it exactly as before units existed.
-struct Written {
-    std::string_view number;
-    std::string_view unit;
-};
-Written splitUnit(std::string_view text);
-
 // A value read against the units of its option: the unit it carries, or the
-// fallback one (a batch column's) when it carries none.
+// fallback one (a batch column's) when it carries none. The unit begins at
+// the first character no number has, when that is a letter, '%' or '°'
+// (else there is no unit: "1,5"); blanks between the two, and after the unit,
+// belong to neither. Without a unit the number is the whole text, so the box
+// judges it exactly as before units existed.
 struct Reading {
     enum Fault { None, NotANumber, WrongUnit } fault = None;
     std::string number;          // without a unit: the whole text
