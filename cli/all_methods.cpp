@@ -126,9 +126,10 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
         std::vector<std::string> errors;
         if (error.empty()) {
             for (const MethodRun& run : runAll(state, false)) {
-                for (std::size_t r = 0; r < run.method->resultNames.size(); ++r)
-                    outRecord.push_back(run.outcome.ok() ? withComma(run.outcome.results[r].second, options.decimalComma)
-                                                         : "");
+                for (std::size_t r = 0; r < run.method->resultNames.size(); ++r) {
+                    const bool ok = run.outcome.ok();
+                    outRecord.push_back(ok ? withComma(run.outcome.results[r].second, options.decimalComma) : "");
+                }
                 errors.push_back(joined(run.outcome.messages));
             }
         } else {

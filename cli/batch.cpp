@@ -88,7 +88,8 @@ bool readRow(const Method& method, const Columns& columns, const std::vector<std
         TypedValue typed =
             typedValue(method, option, decimalComma ? replaced(fields[i], ',', '.') : fields[i], columns.units[i]);
         if (!typed.ok()) {
-            error = std::string(option) + (typed.notANumber ? ": '" + fields[i] + "' is not a number" : " " + typed.fault);
+            error = std::string(option) +
+                    (typed.notANumber ? ": '" + fields[i] + "' is not a number" : " " + typed.fault);
             return false;
         }
         inputs.values.emplace_back(option, std::move(typed.text));
@@ -124,7 +125,8 @@ bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, co
     inputs = {};
     inputs.precision = options.precision;
     if (error.empty() && fields.size() != columns.options.size())
-        error = "expected " + std::to_string(columns.options.size()) + " fields, found " + std::to_string(fields.size());
+        error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
+                std::to_string(fields.size());
     if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
     if (!error.empty()) error = "line " + std::to_string(reader.line()) + ": " + error;
     fields.resize(columns.options.size());

@@ -175,7 +175,8 @@ void writeJsonPairs(std::ostream& out, const Pairs& pairs) {
 // The results and, with --details, the texts typed for the given values and
 // every cell: as Name=value lines, or for `all` as one line headed by the
 // method, or as one JSON object.
-void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed, const Outcome& outcome) {
+void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed,
+                  const Outcome& outcome) {
     if (!p.json) {
         const bool all = p.method != &method;
         const char separator = all ? ' ' : '\n';

@@ -69,8 +69,10 @@ TEST(Units, DetailsAndJsonShowTheTypedTexts) {
 
 TEST(Units, AUnitThatDoesNotFitIsAUsageErrorListingTheOptionsUnits) {
     expectUsageErrors({
-        {{"gerg91", "--pgauge", "5 K"}, "gascalc-cli: --pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'K'"},
-        {{"gost", "--pbar=750 psi"}, "gascalc-cli: --pbar takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
+        {{"gerg91", "--pgauge", "5 K"},
+         "gascalc-cli: --pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'K'"},
+        {{"gost", "--pbar=750 psi"},
+         "gascalc-cli: --pbar takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
         {{"nx19", "--t", "15 F"}, "gascalc-cli: --t takes C (or °C), K, not 'F'"},
         {{"nx19", "--t", "15 kPa"}, "gascalc-cli: --t takes C (or °C), K, not 'kPa'"},
         {{"gost", "--co2", "400 ppm"}, "gascalc-cli: --co2 takes %, frac, not 'ppm'"},
@@ -95,7 +97,8 @@ TEST(Units, BatchColumnsCarryUnits) {
         const char* header;
         const char* message;
     } unusable[] = {
-        {"pgauge[psi]\n1\n", "column 'pgauge[psi]': pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
+        {"pgauge[psi]\n1\n",
+         "column 'pgauge[psi]': pgauge takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'"},
         {"t[kPa]\n1\n", "column 't[kPa]': t takes C (or °C), K, not 'kPa'"},
         {"precision[%]\n1\n", "column 'precision[%]': precision takes no unit"},
         {"t[K],t\n1,2\n", "column 't' appears twice"},
