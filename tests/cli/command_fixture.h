@@ -1,5 +1,7 @@
-// gascalc-cli run in-process, and readers for what it prints.
+// gascalc-cli run in-process, readers for what it prints, and a check of usage errors.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -50,6 +52,22 @@ inline std::vector<std::string> values(const std::string& out) {
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) v.push_back(line.substr(line.find('=') + 1));
     return v;
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+// Each is a usage error whose message holds the case's text and that prints nothing on stdout.
+inline void expectUsageErrors(const std::vector<UsageCase>& cases) {
+    for (const UsageCase& c : cases) {
+        const Ran r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace gascalc::cli

@@ -89,10 +89,7 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
 }
 
 TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
-    const struct {
-        std::vector<std::string> args;
-        const char* named;
-    } cases[] = {
+    expectUsageErrors({
         {{"gost", "--t", "1,5"}, "--t: '1,5'"},
         {{"gost", "--t", "-"}, "--t: '-'"},
         {{"gost", "--pbar", "abc"}, "--pbar: 'abc'"},
@@ -109,14 +106,7 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--details", "--batch"}, "--batch"},
         {{"gost", "--decimal-comma"}, "--decimal-comma"},
         {{"gost", "15"}, "unexpected argument '15'"},
-    };
-    for (const auto& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.named;
-        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-    }
+    });
 }
 
 TEST(Usage, HelpAndVersion) {

@@ -12,22 +12,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-struct UsageCase {
-    Args args;
-    std::string message;
-};
-
-// Each is a usage error whose message holds the case's text and that prints nothing on stdout.
-void expectUsageErrors(const std::vector<UsageCase>& cases) {
-    for (const UsageCase& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-    }
-}
-
 Args plus(Args args, const Args& more) {
     args.insert(args.end(), more.begin(), more.end());
     return args;
