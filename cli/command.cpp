@@ -135,7 +135,12 @@ Parsed parse(const std::vector<std::string>& args) {
             if (typed.notANumber)
                 throw Usage{name + ": '" + text + "' is not a number (use a decimal point, for example 1.5)"};
             if (!typed.ok()) throw Usage{name + " " + typed.fault};
-            p.inputs.values.emplace_back(*known, std::move(typed.text));
+            // A value given again replaces the earlier one, as typing into the box again would.
+            auto& values = p.inputs.values;
+            const auto given =
+                std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == *known; });
+            if (given != values.end()) given->second = std::move(typed.text);
+            else values.emplace_back(*known, std::move(typed.text));
         }
     }
     if (p.batch) {

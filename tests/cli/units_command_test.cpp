@@ -49,6 +49,11 @@ TEST(Units, DetailsAndJsonShowTheTypedTexts) {
               0u);
     EXPECT_EQ(run({"gerg91", "--pgauge", "1200kPa", "--json"}).out,
               "{\"method\":\"gerg91\",\"z\":\"0.97\",\"K\":\"0.9719\",\"inputs\":{\"pgauge\":\"1.2\"}}\n");
+    // A value given twice is typed once, the later one, for a method and for all.
+    EXPECT_EQ(run({"gerg91", "--pgauge", "3", "--t", "2", "--pgauge", "1200kPa", "--json"}).out,
+              "{\"method\":\"gerg91\",\"z\":\"0.97\",\"K\":\"0.9719\",\"inputs\":{\"pgauge\":\"1.2\",\"t\":\"2\"}}\n");
+    const Args state = {"all", "--pabs", "2.001MPa", "--density", "0.6799", "--n2", "0.8858%", "--co2", "0.0668%"};
+    EXPECT_EQ(run(plus(state, {"--t", "20", "--t", "270K"})).out, run(plus(state, {"--t", "270K"})).out);
 }
 
 TEST(Units, AUnitThatDoesNotFitIsAUsageErrorListingTheOptionsUnits) {
