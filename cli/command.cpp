@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/version.h"
+#include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
-#include "app/version.h"
+#include "cli/typed_value.h"
 
 namespace gascalc::cli {
 
@@ -19,27 +21,53 @@ constexpr const char* kUsage =
     "                     [--details] [--json]\n"
     "  gascalc-cli nx19   [--pbar V] [--pgauge V] [--t V] [--density V] [--co2 V] [--n2 V] [--precision N]\n"
     "                     [--details] [--json]\n"
+    "  gascalc-cli all    (--pbar V --pgauge V | --pabs V) --t V --density V --co2 V --n2 V [--precision N]\n"
+    "                     [--details] [--json]\n"
     "  gascalc-cli METHOD --batch [FILE|-] [--precision N] [--delimiter C] [--decimal-comma]\n"
     "  gascalc-cli --help | --version\n"
     "\n"
     "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
     "typed into the method's input box (decimal point, no comma), an omitted one keeps the box's default.\n"
     "\n"
-    "Units:\n"
-    "  gost    pbar mm Hg, pgauge kgf/cm2, t degC, co2 mole fraction\n"
-    "  gerg91  pbar and pgauge MPa, t degC, density kg/m3, co2 and n2 mol %\n"
-    "  nx19    pbar and pgauge kgf/cm2, t degC, density kg/m3, co2 and n2 mol %\n"
+    "Units of the boxes, for a value written without a unit:\n"
+    "  gost    pbar mmHg, pgauge kgf/cm2, t C, co2 frac (a mole fraction)\n"
+    "  gerg91  pbar and pgauge MPa, t C, density kg/m3, co2 and n2 % (mol %)\n"
+    "  nx19    pbar and pgauge kgf/cm2, t C, density kg/m3, co2 and n2 % (mol %)\n"
     "  precision N: results rounded to 0.1 to the power N, N from 0 to 10 (default 4)\n"
     "\n"
-    "Output: K=<value> (gost), or z=<value> and K=<value> (gerg91: factor and coefficient; nx19: Zfc and Kc).\n"
-    "  --details  also every intermediate value as Name=value\n"
-    "  --json     one JSON object instead of lines\n"
+    "Any value may carry a unit after the number, blanks between allowed, case as written here:\n"
+    "  pressure     Pa kPa MPa bar mbar atm (101325 Pa) kgf/cm2 (0.0980665 MPa) mmHg (133.322387415 Pa)\n"
+    "  temperature  C (or °C) K\n"
+    "  contents     % (mol %) frac (a mole fraction)\n"
+    "  density      kg/m3\n"
+    "The value is converted into the box's unit and typed as 15 significant digits:\n"
+    "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
+    "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
+    "\n"
+    "all runs the three methods on one gas state, each value converted into that method's units (a\n"
+    "value a method does not take is left out for it). The whole state is needed; pressures and\n"
+    "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
+    "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"
+    "  gascalc-cli all --pabs 2.001MPa --t 270K --density 0.6799 --co2 0.0668% --n2 0.8858%\n"
+    "  gost K=0.9538\n"
+    "  gerg91 z=0.9503 K=0.9521\n"
+    "  nx19 z=0.9502 K=0.952\n"
+    "\n"
+    "Output: K=<value> (gost), or z=<value> and K=<value> (gerg91: factor and coefficient; nx19: Zfc and Kc);\n"
+    "  for all one line per method, headed by its name.\n"
+    "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
+    "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
     "             CSV out: the input columns, the results and an error column. FILE or - for stdin.\n"
+    "             A header such as pgauge[kPa] gives the column a unit; a value's own unit wins.\n"
+    "             For all the results are gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K, with an error\n"
+    "             column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
     "             --decimal-comma reads and writes values with a decimal comma.\n"
     "\n"
-    "Exit status: 0 success, 1 a calculation failed (its messages on stderr), 2 a usage error.\n";
+    "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
+    "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
+    "wrong kind too).\n";
 
 struct Usage {
     std::string message;
@@ -64,9 +92,9 @@ int parsePrecision(const std::string& text) {
 
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
-    if (args.empty()) throw Usage{"no method given (gost, gerg91 or nx19)"};
-    p.method = findMethod(args[0]);
-    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91 or nx19)"};
+    if (args.empty()) throw Usage{"no method given (gost, gerg91, nx19 or all)"};
+    p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
+    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91, nx19 or all)"};
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -103,9 +131,16 @@ Parsed parse(const std::vector<std::string>& args) {
             if (known == p.method->options.end())
                 throw Usage{"unknown option " + name + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
-            if (!acceptsNumber(text))
+            TypedValue typed = typedValue(*p.method, *known, text);
+            if (typed.notANumber)
                 throw Usage{name + ": '" + text + "' is not a number (use a decimal point, for example 1.5)"};
-            p.inputs.values.emplace_back(*known, text);
+            if (!typed.ok()) throw Usage{name + " " + typed.fault};
+            // A value given again replaces the earlier one, as typing into the box again would.
+            auto& values = p.inputs.values;
+            const auto given =
+                std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == *known; });
+            if (given != values.end()) given->second = std::move(typed.text);
+            else values.emplace_back(*known, std::move(typed.text));
         }
     }
     if (p.batch) {
@@ -114,6 +149,10 @@ Parsed parse(const std::vector<std::string>& args) {
         p.batchOptions.precision = p.inputs.precision;
     } else if (p.batchOptions.delimiter != 0 || p.batchOptions.decimalComma) {
         throw Usage{"--delimiter and --decimal-comma go with --batch"};
+    } else if (p.method == &allMethods()) {
+        std::vector<std::string_view> given;
+        for (const auto& value : p.inputs.values) given.push_back(value.first);
+        if (std::string missing = missingFromState(given); !missing.empty()) throw Usage{std::move(missing)};
     }
     return p;
 }
@@ -128,31 +167,69 @@ void writeJsonString(std::ostream& out, std::string_view s) {
     out << '"';
 }
 
-void writeResults(std::ostream& out, const Parsed& p, const Outcome& outcome) {
+template <class Pairs>
+void writeJsonPairs(std::ostream& out, const Pairs& pairs) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) out << ',';
+        writeJsonString(out, pairs[i].first);
+        out << ':';
+        writeJsonString(out, pairs[i].second);
+    }
+}
+
+// The results and, with --details, the texts typed for the given values and
+// every cell: as Name=value lines, or for `all` as one line headed by the
+// method, or as one JSON object.
+void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed,
+                  const Outcome& outcome) {
     if (!p.json) {
-        for (const auto& [name, text] : outcome.results) out << name << '=' << text << '\n';
-        for (const auto& [name, text] : outcome.cells) out << name << '=' << text << '\n';
+        const bool all = p.method != &method;
+        const char separator = all ? ' ' : '\n';
+        if (all) out << method.name << separator;
+        bool first = true;
+        const auto write = [&](const auto& pairs) {
+            for (const auto& [name, text] : pairs) {
+                if (!first) out << separator;
+                out << name << '=' << text;
+                first = false;
+            }
+        };
+        write(outcome.results);
+        if (p.details) write(typed.values);
+        write(outcome.cells);
+        out << '\n';
         return;
     }
     out << "{\"method\":";
-    writeJsonString(out, p.method->name);
-    for (const auto& [name, text] : outcome.results) {
-        out << ',';
-        writeJsonString(out, name);
-        out << ':';
-        writeJsonString(out, text);
+    writeJsonString(out, method.name);
+    out << ',';
+    writeJsonPairs(out, outcome.results);
+    if (!typed.values.empty()) {
+        out << ",\"inputs\":{";
+        writeJsonPairs(out, typed.values);
+        out << '}';
     }
     if (p.details) {
         out << ",\"details\":{";
-        for (std::size_t i = 0; i < outcome.cells.size(); ++i) {
-            if (i > 0) out << ',';
-            writeJsonString(out, outcome.cells[i].first);
-            out << ':';
-            writeJsonString(out, outcome.cells[i].second);
-        }
+        writeJsonPairs(out, outcome.cells);
         out << '}';
     }
     out << "}\n";
+}
+
+// Every method on the one state: those that fail give their messages on stderr,
+// each headed by the method's name, and the others still print.
+int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    for (const MethodRun& run : runAll(p.inputs, p.details)) {
+        if (run.outcome.ok()) {
+            writeResults(out, p, *run.method, run.inputs, run.outcome);
+            continue;
+        }
+        for (const std::string& m : run.outcome.messages) err << run.method->name << ": " << m << '\n';
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace
@@ -175,8 +252,12 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "gascalc-cli: " << u.message << "\nTry 'gascalc-cli --help'.\n";
         return 2;
     }
+    const auto batch = [&](std::istream& rows) {
+        return p.method == &allMethods() ? runAllBatch(rows, out, err, p.batchOptions)
+                                         : runBatch(*p.method, rows, out, err, p.batchOptions);
+    };
     if (p.batch) {
-        if (p.batchFile == "-") return runBatch(*p.method, in, out, err, p.batchOptions);
+        if (p.batchFile == "-") return batch(in);
         std::error_code ec;
         if (std::filesystem::is_directory(p.batchFile, ec)) {
             err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
@@ -187,15 +268,16 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";
             return 2;
         }
-        return runBatch(*p.method, file, out, err, p.batchOptions);
+        return batch(file);
     }
+    if (p.method == &allMethods()) return runAllCommand(p, out, err);
     Calculator calculator(*p.method);
     const Outcome outcome = calculator.run(p.inputs, p.details);
     if (!outcome.ok()) {
         for (const std::string& m : outcome.messages) err << m << '\n';
         return 1;
     }
-    writeResults(out, p, outcome);
+    writeResults(out, p, *p.method, p.inputs, outcome);
     return 0;
 }
 

@@ -79,9 +79,17 @@ MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
 
 const std::vector<Method>& methods() {
     static const std::vector<Method> all = {
-        {"gost", {"pbar", "pgauge", "t", "co2"}, {"K"}, gostPanels},
-        {"gerg91", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, gergPanels},
-        {"nx19", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, nx19Panels},
+        {"gost", {"pbar", "pgauge", "t", "co2"}, {"mmHg", "kgf/cm2", "C", "frac"}, {"K"}, gostPanels},
+        {"gerg91",
+         {"pbar", "pgauge", "t", "density", "co2", "n2"},
+         {"MPa", "MPa", "C", "kg/m3", "%", "%"},
+         {"z", "K"},
+         gergPanels},
+        {"nx19",
+         {"pbar", "pgauge", "t", "density", "co2", "n2"},
+         {"kgf/cm2", "kgf/cm2", "C", "kg/m3", "%", "%"},
+         {"z", "K"},
+         nx19Panels},
     };
     return all;
 }

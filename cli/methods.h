@@ -28,6 +28,7 @@ struct MethodPanels {
 struct Method {
     std::string_view name;
     std::vector<std::string_view> options;     // input option names, in usage order
+    std::vector<std::string_view> units;       // the unit each of those boxes takes (cli/units.h); "": none
     std::vector<std::string_view> resultNames;
     MethodPanels (*panels)(TClassMainForm_1A57300& scheme);
 };

@@ -1,13 +1,15 @@
-// A whole batch run of the command-line tool: the method, the delimiter, the
+// A whole batch run of the command-line tool: the method (or all three), the delimiter, the
 // decimal comma and the precision chosen by the first bytes, the CSV by the
 // rest. Properties: the run ends with status 0, 1 or 2; a usable header gives
 // one output row per input row, each result a plain decimal or empty, and
-// every failure one of the program's own messages or a description of the row.
+// every failure one of the program's own messages or a description of the row;
+// a method's results are empty exactly when its error column is not.
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/csv.h"
 #include "fuzz/check.h"
@@ -17,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace gascalc;
     using namespace gascalc::cli;
     if (size < 2) return 0;
+    const bool all = data[0] % (methods().size() + 1) == methods().size();
     const Method& method = methods()[data[0] % methods().size()];
     static constexpr char kDelimiters[] = {0, ',', ';', '\t'};
     BatchOptions options;
@@ -27,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream in(csv);
     std::ostringstream out, err;
-    const int status = runBatch(method, in, out, err, options);
+    const int status = all ? runAllBatch(in, out, err, options) : runBatch(method, in, out, err, options);
     FUZZ_CHECK(status >= 0 && status <= 2);
     if (status == 2) {
         FUZZ_CHECK(out.str().empty());
@@ -49,22 +52,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CsvReader outputReader(written, inputReader.delimiter());
     FUZZ_CHECK(outputReader.next(fields, error));
     const std::size_t width = fields.size();
-    const std::size_t results = method.resultNames.size();
+    // Each method's result columns and its error column, from the right-hand end.
+    struct Group {
+        std::size_t results;  // the first result column
+        std::size_t count;
+        std::size_t error;
+    };
+    std::vector<Group> groups;
+    const std::vector<Method>& run = all ? methods() : std::vector<Method>{method};
+    std::size_t next = width - run.size();
+    for (const Method& m : run) next -= m.resultNames.size();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        groups.push_back({next, run[i].resultNames.size(), width - run.size() + i});
+        next += run[i].resultNames.size();
+    }
     std::size_t outputRows = 0;
     bool anyError = false;
     while (outputReader.next(fields, error)) {
         ++outputRows;
         FUZZ_CHECK(error.empty() && fields.size() == width);
-        const std::string& message = fields.back();
-        anyError = anyError || !message.empty();
-        for (std::size_t r = width - 1 - results; r < width - 1; ++r) {
-            std::string shown = fields[r];
-            if (options.decimalComma)
-                for (char& c : shown) c = c == ',' ? '.' : c;
-            FUZZ_CHECK(shown.empty() || fuzzing::isShownNumber(shown));
-            FUZZ_CHECK(shown.empty() == !message.empty());
+        for (const Group& g : groups) {
+            const std::string& message = fields[g.error];
+            anyError = anyError || !message.empty();
+            for (std::size_t r = g.results; r < g.results + g.count; ++r) {
+                std::string shown = fields[r];
+                if (options.decimalComma)
+                    for (char& c : shown) c = c == ',' ? '.' : c;
+                FUZZ_CHECK(shown.empty() || fuzzing::isShownNumber(shown));
+                FUZZ_CHECK(shown.empty() == !message.empty());
+            }
+            FUZZ_CHECK(message.empty() || fuzzing::isRowDescription(message) || fuzzing::areProgramMessages(message) ||
+                       (all && message.ends_with(": the value lies beyond what the box takes")));
         }
-        FUZZ_CHECK(message.empty() || fuzzing::isRowDescription(message) || fuzzing::areProgramMessages(message));
     }
     FUZZ_CHECK(outputRows == inputRows - 1);
     FUZZ_CHECK((status == 1) == anyError);

@@ -3,11 +3,13 @@
 // target's). Properties: status 0 prints one Name=value line per result (and
 // per detail) or one JSON object; status 1 prints the program's own messages;
 // status 2 is a usage error that says how to get help.
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/calculator.h"
 #include "cli/command.h"
 #include "fuzz/check.h"
 #include "fuzz/outputs.h"
@@ -23,6 +25,32 @@ bool namesABatchFile(const std::vector<std::string>& args) {
     return false;
 }
 
+bool isMethodName(std::string_view s) { return s == "gost" || s == "gerg91" || s == "nx19"; }
+
+// A result or cell shows a number as the boxes print it; a typed value may
+// also be the text the user wrote, which the box accepts.
+bool isPair(std::string_view pair) {
+    const auto eq = pair.find('=');
+    if (eq == pair.npos) return false;
+    const std::string_view name = pair.substr(0, eq);
+    const std::string_view value = pair.substr(eq + 1);
+    static constexpr std::string_view kTyped[] = {"pbar", "pgauge", "t", "density", "co2", "n2"};
+    const bool typed = std::find(std::begin(kTyped), std::end(kTyped), name) != std::end(kTyped);
+    return gascalc::fuzzing::isShownNumber(value) || (typed && gascalc::cli::acceptsNumber(value));
+}
+
+// "method Name=value Name=value …"
+bool isMethodLine(std::string_view line) {
+    const auto blank = line.find(' ');
+    if (blank == line.npos || !isMethodName(line.substr(0, blank))) return false;
+    for (line.remove_prefix(blank + 1);;) {
+        const auto end = line.find(' ');
+        if (!isPair(line.substr(0, end))) return false;
+        if (end == line.npos) return true;
+        line.remove_prefix(end + 1);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,21 +64,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in;  // an empty standard input
     std::ostringstream out, err;
     const int status = cli::runCommand(args, in, out, err);
-    std::istringstream lines(status == 1 ? err.str() : out.str());
+    const bool all = !args.empty() && args[0] == "all";
+    std::istringstream lines(out.str());
+    std::istringstream messages(err.str());
     std::string line;
     switch (status) {
     case 0: {
         const std::string printed = out.str();
         if (printed.starts_with("Usage:") || printed.starts_with("gascalc-cli ") || printed.starts_with("{")) break;
-        while (std::getline(lines, line)) {
-            const auto eq = line.find('=');
-            FUZZ_CHECK(eq != std::string::npos && fuzzing::isShownNumber(line.substr(eq + 1)));
-        }
+        while (std::getline(lines, line)) FUZZ_CHECK(all ? isMethodLine(line) : isPair(line));
         break;
     }
-    case 1:  // a single calculation (a batch from the empty input is a usage error)
-        FUZZ_CHECK(out.str().empty());
-        while (std::getline(lines, line)) FUZZ_CHECK(fuzzing::isProgramMessage(line));
+    case 1:  // a calculation (a batch from the empty input is a usage error)
+        if (!all) FUZZ_CHECK(out.str().empty());
+        while (std::getline(lines, line)) FUZZ_CHECK(isMethodLine(line) || line.starts_with("{\"method\":"));
+        while (std::getline(messages, line)) {
+            if (all) {
+                const auto colon = line.find(": ");
+                FUZZ_CHECK(colon != line.npos && isMethodName(line.substr(0, colon)));
+                line.erase(0, colon + 2);
+                if (line.ends_with(": the value lies beyond what the box takes")) continue;
+            }
+            FUZZ_CHECK(fuzzing::isProgramMessage(line));
+        }
         break;
     case 2:
         FUZZ_CHECK(err.str().starts_with("gascalc-cli: "));

@@ -1,60 +1,15 @@
 // gascalc-cli run in-process: batch files, usage errors, help and version.
-#include "cli/command.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/version.h"
-#include "cli/csv.h"
+#include "tests/cli/command_fixture.h"
 
 namespace gascalc::cli {
 namespace {
-
-struct Ran {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runCommand(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-using Records = std::vector<std::vector<std::string>>;
-
-Records records(const std::string& csv) {
-    std::istringstream in(csv);
-    CsvReader reader(in, 0);
-    Records all;
-    std::vector<std::string> fields;
-    std::string error;
-    while (reader.next(fields, error)) all.push_back(fields);
-    return all;
-}
-
-// The messages of a single run, as a batch row's error column joins them.
-std::string joinedMessages(const std::string& err) {
-    std::string joined;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) joined += (joined.empty() ? "" : "; ") + line;
-    return joined;
-}
-
-// The results of a single run, in output order.
-std::vector<std::string> values(const std::string& out) {
-    std::vector<std::string> v;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) v.push_back(line.substr(line.find('=') + 1));
-    return v;
-}
 
 // With n2 = 100 and co2 = 0 the molar mass divides by zero, and which later
 // elements fail depends on what the cells held before: after a good row they
@@ -134,10 +89,7 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
 }
 
 TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
-    const struct {
-        std::vector<std::string> args;
-        const char* named;
-    } cases[] = {
+    expectUsageErrors({
         {{"gost", "--t", "1,5"}, "--t: '1,5'"},
         {{"gost", "--t", "-"}, "--t: '-'"},
         {{"gost", "--pbar", "abc"}, "--pbar: 'abc'"},
@@ -154,14 +106,7 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--details", "--batch"}, "--batch"},
         {{"gost", "--decimal-comma"}, "--decimal-comma"},
         {{"gost", "15"}, "unexpected argument '15'"},
-    };
-    for (const auto& c : cases) {
-        const Ran r = run(c.args);
-        EXPECT_EQ(r.status, 2) << c.named;
-        EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
-        EXPECT_EQ(r.out, "");
-    }
+    });
 }
 
 TEST(Usage, HelpAndVersion) {

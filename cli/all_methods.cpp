@@ -1,0 +1,148 @@
+#include "cli/all_methods.h"
+
+#include <algorithm>
+
+#include "cli/csv.h"
+#include "cli/typed_value.h"
+
+namespace gascalc::cli {
+
+namespace {
+
+// An absolute pressure is split into the standard atmosphere and the gauge rest.
+constexpr std::int64_t kAtmospherePa = 101325;
+
+bool has(const std::vector<std::string_view>& given, std::string_view option) {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
+
+const std::string* valueOf(const Inputs& state, std::string_view option) {
+    for (const auto& [name, text] : state.values)
+        if (name == option) return &text;
+    return nullptr;
+}
+
+// One method's inputs; false with `error` when a value lies beyond what its box takes.
+bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std::string& error) {
+    inputs.precision = state.precision;
+    const std::string* pabs = valueOf(state, "pabs");
+    for (const std::string_view option : method.options) {
+        const Unit& box = *boxUnit(method, option);
+        std::string text;
+        if (pabs != nullptr && (option == "pbar" || option == "pgauge")) {
+            const Reading absolute = readValue(*pabs, Quantity::Pressure, nullptr);
+            text = option == "pbar" ? convertedText("0", *findUnit("Pa"), box, {kAtmospherePa, 0})
+                                    : convertedText(absolute.number, *absolute.unit, box, {-kAtmospherePa, 0});
+        } else if (const std::string* given = valueOf(state, option); given != nullptr) {
+            text = typedText(readValue(*given, quantityOf(option), boxUnit(allMethods(), option)), box);
+        } else {
+            continue;
+        }
+        if (text.empty()) {
+            error = std::string(option) + ": the value lies beyond what the box takes";
+            return false;
+        }
+        inputs.values.emplace_back(option, std::move(text));
+    }
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string all;
+    for (const std::string& m : messages) all += (all.empty() ? "" : "; ") + m;
+    return all;
+}
+
+std::string withComma(std::string text, bool comma) {
+    if (comma) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+}  // namespace
+
+const Method& allMethods() {
+    static const Method all = {"all",
+                               {"pbar", "pgauge", "pabs", "t", "density", "co2", "n2"},
+                               {"", "", "", "C", "kg/m3", "", ""},
+                               {},
+                               nullptr};
+    return all;
+}
+
+std::string missingFromState(const std::vector<std::string_view>& given) {
+    const bool pabs = has(given, "pabs");
+    if (pabs && (has(given, "pbar") || has(given, "pgauge")))
+        return "all takes --pabs alone or --pbar with --pgauge, not both";
+    std::string missing;
+    for (const std::string_view option : {"pbar", "pgauge", "t", "density", "co2", "n2"}) {
+        if (has(given, option) || (pabs && (option == "pbar" || option == "pgauge"))) continue;
+        missing += (missing.empty() ? "" : ", ") + std::string("--") + std::string(option);
+    }
+    if (missing.empty()) return {};
+    return "all needs the whole gas state (each method starts from other values); missing " + missing +
+           (pabs || has(given, "pbar") || has(given, "pgauge") ? "" : " (or --pabs for both pressures)");
+}
+
+std::vector<MethodRun> runAll(const Inputs& state, bool withCells) {
+    std::vector<MethodRun> runs;
+    for (const Method& method : methods()) {
+        MethodRun run{&method, {}, {}};
+        std::string error;
+        if (methodInputs(method, state, run.inputs, error)) {
+            // One scheme at a time: a calculator owns the runtime while it lives.
+            Calculator calculator(method);
+            run.outcome = calculator.run(run.inputs, withCells);
+        } else {
+            run.outcome.messages.push_back(error);
+        }
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
+    CsvReader reader(in, options.delimiter);
+    std::vector<std::string> header;
+    Columns columns;
+    if (!readBatchHeader(reader, allMethods(), header, columns, err)) return 2;
+    if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
+        err << "gascalc-cli: " << missing << '\n';
+        return 2;
+    }
+
+    std::vector<std::string> outRecord = header;
+    for (const Method& method : methods())
+        for (const std::string_view result : method.resultNames)
+            outRecord.push_back(std::string(method.name) + "_" + std::string(result));
+    for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + "_error");
+    writeCsvRecord(out, outRecord, reader.delimiter());
+
+    std::vector<std::string> fields;
+    Inputs state;
+    std::string error;
+    int status = 0;
+    while (nextRow(reader, allMethods(), columns, options, fields, state, error)) {
+        outRecord = fields;
+        std::vector<std::string> errors;
+        if (error.empty()) {
+            for (const MethodRun& run : runAll(state, false)) {
+                for (std::size_t r = 0; r < run.method->resultNames.size(); ++r) {
+                    const bool ok = run.outcome.ok();
+                    outRecord.push_back(ok ? withComma(run.outcome.results[r].second, options.decimalComma) : "");
+                }
+                errors.push_back(joined(run.outcome.messages));
+            }
+        } else {
+            for (const Method& method : methods()) outRecord.insert(outRecord.end(), method.resultNames.size(), "");
+            errors.assign(methods().size(), error);
+        }
+        for (std::string& e : errors) {
+            if (!e.empty()) status = 1;
+            outRecord.push_back(std::move(e));
+        }
+        writeCsvRecord(out, outRecord, reader.delimiter());
+    }
+    return status;
+}
+
+}  // namespace gascalc::cli

@@ -1,0 +1,44 @@
+// `gascalc-cli all`: the three methods on one gas state. The state is given
+// once and typed into each method's boxes in that method's own units; a value
+// a method does not take is left out for it.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch.h"
+#include "cli/calculator.h"
+#include "cli/methods.h"
+
+namespace gascalc::cli {
+
+// The options of `all`, as a method without panels of its own. Pressures and
+// contents must carry a unit, as the methods' boxes take different ones; t and
+// density may go without (°C and kg/m3, as in every box). --pabs alone stands
+// for both pressures.
+const Method& allMethods();
+
+// What the state given by these options lacks, as a usage message; empty when
+// complete. Each method's boxes start from other values, so a value left out
+// would give each method a different gas.
+std::string missingFromState(const std::vector<std::string_view>& given);
+
+struct MethodRun {
+    const Method* method;
+    Inputs inputs;  // the texts typed into its boxes
+    Outcome outcome;
+};
+
+// Runs each method, in the order of methods(), on a complete state whose
+// values come from typedValue for allMethods(). A value that cannot be put
+// into a method's unit fails that method alone.
+std::vector<MethodRun> runAll(const Inputs& state, bool withCells);
+
+// --batch for `all`: the input columns, then gost_K, gerg91_z, gerg91_K,
+// nx19_z, nx19_K and one error column per method. Exit status as runBatch.
+int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options);
+
+}  // namespace gascalc::cli

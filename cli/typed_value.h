@@ -1,0 +1,33 @@
+// From a value as the user writes it for an option ("1200 kPa") to the text
+// typed into the method's box for that option ("1.2"), or the fault that
+// stops it. The command line and the batch columns both come through here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/methods.h"
+#include "cli/units.h"
+
+namespace gascalc::cli {
+
+// The quantity an option's value measures (pbar, pgauge, pabs, t, density, co2, n2).
+Quantity quantityOf(std::string_view option);
+
+// The unit of the method's box for an option; null when the method has no
+// one unit for it (the three methods' boxes differ: a unit must be written).
+const Unit* boxUnit(const Method& method, std::string_view option);
+
+struct TypedValue {
+    std::string text;         // what to type
+    bool notANumber = false;  // the number part is none the boxes accept
+    std::string fault;        // otherwise what is wrong, to follow the option's name
+    bool ok() const { return !notANumber && fault.empty(); }
+};
+
+// `columnUnit` applies when the value carries no unit of its own (null: the box's).
+// With no box unit the value is checked and kept as "number unit".
+TypedValue typedValue(const Method& method, std::string_view option, std::string_view written,
+                      const Unit* columnUnit = nullptr);
+
+}  // namespace gascalc::cli

@@ -1,0 +1,200 @@
+#include "cli/units.h"
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+
+#include "runtime/data.h"
+#include "runtime/edit.h"
+
+namespace gascalc::cli {
+
+namespace {
+
+constexpr Unit kUnits[] = {
+    {"Pa", Quantity::Pressure, {1, 0}, {}},
+    {"kPa", Quantity::Pressure, {1, 3}, {}},
+    {"MPa", Quantity::Pressure, {1, 6}, {}},
+    {"bar", Quantity::Pressure, {1, 5}, {}},
+    {"mbar", Quantity::Pressure, {1, 2}, {}},
+    {"atm", Quantity::Pressure, {101325, 0}, {}},
+    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}},
+    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}},
+    {"C", Quantity::Temperature, {1, 0}, {27315, -2}},
+    {"K", Quantity::Temperature, {1, 0}, {}},
+    {"%", Quantity::Content, {1, -2}, {}},
+    {"frac", Quantity::Content, {1, 0}, {}},
+    {"kg/m3", Quantity::Density, {1, 0}, {}},
+};
+constexpr std::string_view kCelsiusSign = "°C";
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool inNumber(char c) { return isDigit(c) || isBlank(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E'; }
+// Units begin with a letter, '%' or '°'; "1,5" is a number with a comma, not 1 with a unit.
+bool beginsUnit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string_view trimmedRight(std::string_view s) {
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// A number the boxes accept, read as the decimal it is written as. Nineteen
+// significant digits fit 64 bits; any further ones lie far below the fifteen
+// that are printed.
+struct WrittenDecimal {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::int64_t exponent = 0;
+};
+
+WrittenDecimal readDecimal(std::string_view s) {
+    WrittenDecimal d;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
+    int kept = 0;
+    bool point = false;
+    for (; i < s.size() && (isDigit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (kept < 19) {
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+            kept += d.digits != 0;
+            d.exponent -= point;
+        } else {
+            d.exponent += !point;
+        }
+    }
+    while (i < s.size() && (isBlank(s[i]) || s[i] == 'e' || s[i] == 'E' || s[i] == '+')) ++i;
+    const bool negativeExponent = i < s.size() && s[i] == '-';
+    std::int64_t e = 0;
+    for (; i < s.size(); ++i)
+        if (isDigit(s[i])) e = std::min<std::int64_t>(e * 10 + (s[i] - '0'), 1'000'000);
+    d.exponent += negativeExponent ? -e : e;
+    return d;
+}
+
+Decimal plus(Decimal a, Decimal b) {
+    // The unit zeros and offsets are small decimals: aligning them stays far inside 64 bits.
+    while (a.exponent > b.exponent) a = {a.digits * 10, a.exponent - 1};
+    while (b.exponent > a.exponent) b = {b.digits * 10, b.exponent - 1};
+    return {a.digits + b.digits, a.exponent};
+}
+
+// 10^0 … 10^27: 5^27 < 2^64, so each is exact in the extended format.
+constexpr int kExactTens = 27;
+const std::array<long double, kExactTens + 1>& tens() {
+    static const auto table = [] {
+        std::array<long double, kExactTens + 1> t{};
+        t[0] = 1;
+        for (int k = 1; k <= kExactTens; ++k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k) - 1] * 10;
+        return t;
+    }();
+    return table;
+}
+
+// x·10^k; a single rounding (a division for k < 0) while |k| ≤ 27.
+long double scaled(long double x, std::int64_t k) {
+    const auto& t = tens();
+    for (; k > kExactTens && x != 0; k -= kExactTens) x *= t[kExactTens];
+    for (; k < -kExactTens && x != 0; k += kExactTens) x /= t[kExactTens];
+    if (x == 0) return 0;
+    return k >= 0 ? x * t[static_cast<std::size_t>(k)] : x / t[static_cast<std::size_t>(-k)];
+}
+
+// The number and the unit after it (empty when none).
+struct Written {
+    std::string_view number;
+    std::string_view unit;
+};
+
+Written splitUnit(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && inNumber(text[i])) ++i;
+    if (i == text.size() || !beginsUnit(text[i])) return {text, {}};
+    return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
+}
+
+}  // namespace
+
+const Unit* findUnit(std::string_view name) {
+    if (name == kCelsiusSign) name = "C";
+    for (const Unit& u : kUnits)
+        if (u.name == name) return &u;
+    return nullptr;
+}
+
+std::string unitNames(Quantity quantity) {
+    std::string names;
+    for (const Unit& u : kUnits) {
+        if (u.quantity != quantity) continue;
+        if (!names.empty()) names += ", ";
+        names += u.name;
+        if (u.name == "C") names += " (or " + std::string(kCelsiusSign) + ")";
+    }
+    return names;
+}
+
+std::string wrongUnitMessage(Quantity quantity, std::string_view written) {
+    return "takes " + unitNames(quantity) + ", not '" + std::string(written) + "'";
+}
+
+Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback) {
+    const Written w = splitUnit(text);
+    Reading r;
+    r.number = std::string(w.number);
+    r.unitText = std::string(w.unit);
+    r.unit = w.unit.empty() ? fallback : findUnit(w.unit);
+    if (!THIEdit::acceptsText(r.number)) r.fault = Reading::NotANumber;
+    else if (!w.unit.empty() && (r.unit == nullptr || r.unit->quantity != quantity)) r.fault = Reading::WrongUnit;
+    return r;
+}
+
+// The written number is taken as the exact decimal it is, not as the double
+// the box would read: 273.16 K read as a double and less 273.15 leaves
+// 0.0100000000000477, while taken as decimals it is 0.01. The unit factors
+// and zeros are decimals too, so a scaling and a shift of the zero are
+// integer products and sums, exact in the 64-bit significand of the extended
+// format whenever they fit it (every value of up to ten or so digits); beyond
+// that each step rounds once at extended precision. The one inexact step of
+// a usual value is the final division by the target factor, rounded at
+// extended precision and once more to double: a value whose exact conversion
+// has at most 15 significant digits prints as exactly those digits
+// (288.15 K → 15, 1200 kPa → 1.2), and any other is within a unit of the
+// 15th digit.
+std::string convertedText(std::string_view number, const Unit& from, const Unit& to, Decimal offset) {
+    const WrittenDecimal d = readDecimal(number);
+    long double a = static_cast<long double>(d.digits) * static_cast<long double>(from.scale.digits);
+    if (d.negative) a = -a;
+    const std::int64_t ea = d.exponent + from.scale.exponent;
+    const Decimal shift = plus(plus(from.zero, {-to.zero.digits, to.zero.exponent}), offset);
+    const auto b = static_cast<long double>(shift.digits);
+    const std::int64_t eb = shift.exponent;
+
+    // Past 60 decades apart the smaller term lies below the extended precision of the larger.
+    constexpr std::int64_t kNegligible = 60;
+    long double sum = 0;
+    std::int64_t e = 0;
+    if (a == 0 || eb - ea > kNegligible) {
+        sum = b;
+        e = eb;
+    } else if (b == 0 || ea - eb > kNegligible) {
+        sum = a;
+        e = ea;
+    } else {
+        e = std::min(ea, eb);
+        sum = scaled(a, ea - e) + scaled(b, eb - e);
+    }
+    const long double value = scaled(sum / static_cast<long double>(to.scale.digits), e - to.scale.exponent);
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<long double>(DBL_MAX)) return {};
+    std::string text = formatReal(static_cast<double>(value));
+    return THIEdit::acceptsText(text) ? text : std::string{};
+}
+
+std::string typedText(const Reading& reading, const Unit& box) {
+    return reading.unit == nullptr ? reading.number : convertedText(reading.number, *reading.unit, box);
+}
+
+}  // namespace gascalc::cli

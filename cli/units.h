@@ -1,0 +1,58 @@
+// Units a value may carry on the command line ("1200 kPa", "288.15K"), and
+// the conversion of such a value into the unit of the box it is typed into.
+// Nothing here knows of schemes or boxes; the callers say which unit a box takes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gascalc::cli {
+
+enum class Quantity { Pressure, Temperature, Content, Density };
+
+// digits × 10^exponent: the unit constants are decimals and stay exact this way.
+struct Decimal {
+    std::int64_t digits = 0;
+    int exponent = 0;
+};
+
+struct Unit {
+    std::string_view name;
+    Quantity quantity;
+    Decimal scale;  // one of the unit in the quantity's base unit (Pa, K, mole fraction, kg/m3)
+    Decimal zero;   // the unit's zero in the base unit (°C: 273.15 K)
+};
+
+// The unit written so ("°C" and "C" are one unit); null for any other text.
+const Unit* findUnit(std::string_view name);
+// The units of a quantity as a user writes them: "Pa, kPa, MPa, …".
+std::string unitNames(Quantity quantity);
+
+// A value read against the units of its option: the unit it carries, or the
+// fallback one (a batch column's) when it carries none. The unit begins at
+// the first character no number has, when that is a letter, '%' or '°'
+// (else there is no unit: "1,5"); blanks between the two, and after the unit,
+// belong to neither. Without a unit the number is the whole text, so the box
+// judges it exactly as before units existed.
+struct Reading {
+    enum Fault { None, NotANumber, WrongUnit } fault = None;
+    std::string number;          // without a unit: the whole text
+    const Unit* unit = nullptr;  // null: none written and no fallback
+    std::string unitText;        // the unit as written, for messages
+};
+Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback);
+
+// "takes Pa, kPa, …, not 'psi'": what a unit that does not fit is told, after the option's name.
+std::string wrongUnitMessage(Quantity quantity, std::string_view written);
+
+// `number` (a text the number boxes accept) in unit `from`, plus `offset` in
+// the base unit, expressed in unit `to` as the program prints numbers: 15
+// significant digits. Empty when the result lies beyond what a box accepts.
+std::string convertedText(std::string_view number, const Unit& from, const Unit& to, Decimal offset = {});
+
+// The text to type into a box that takes `box` for a good reading: as written
+// when it has no unit, else converted. Empty when the conversion leaves the range.
+std::string typedText(const Reading& reading, const Unit& box);
+
+}  // namespace gascalc::cli
