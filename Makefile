@@ -9,6 +9,7 @@ PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
+SHOTS ?= docs
 
 .PHONY: deps build run test test-asan fuzz install package bench screenshot clean
 
@@ -51,8 +52,10 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The pictures of docs/ (or SHOTS): the program as built, on a display
+# server of its own, driven and checked as its end-to-end test does.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png
+	tests/app/on_display.sh $(BUILD)/bin/gascalc_expected_pictures $(SHOTS) $(BUILD)/bin/gascalc
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DGASCALC_BENCH=ON -DGASCALC_TESTS=OFF
