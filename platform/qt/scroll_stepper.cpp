@@ -89,6 +89,8 @@ std::unique_ptr<ScrollView> makeScrollView(ScrollEvents& events, QWidget* parent
                                            const ScrollSpec& spec) {
     auto* bar = new StepperBar(events, spec.vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setScroll(spec.min, spec.max, spec.page, spec.position);
+    // A scroll bar control is a tab stop like any other (Qt's takes no focus).
+    bar->setFocusPolicy(Qt::StrongFocus);
     applySettings(*bar, s, false);
     new MouseReporter(*bar, events);
     return std::make_unique<StepperView>(bar);
