@@ -4,6 +4,7 @@
 // writes into DIR
 //   start.png                  the main window as it opens;
 //   gost.png gerg91.png nx19.png  after clicking a method's tab, then its "Расчитать";
+//   keys.png                   then after Tab, Tab, Shift+Tab;
 //   about.png licence.png      the help windows, after clicking their menu items;
 //   points                     where those clicks go: "NAME X Y" in the main window;
 // and prints the results on view after each calculation.
@@ -100,6 +101,12 @@ int render(gascalc::TClassMainForm_1A57300& scheme, const QString& dir) {
         if (!r.save(main, m.name)) return 1;
         std::printf("%s: %s\n", m.name, qPrintable(resultsOn(windowOf(m.results))));
     }
+    for (const auto modifier : {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+        QApplication::processEvents();
+    }
+    if (!r.save(main, "keys")) return 1;
+
     const struct {
         const char* name;
         THIMultiElement* window;

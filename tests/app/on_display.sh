@@ -1,7 +1,8 @@
 #!/bin/sh
 # The shipped desktop program on a real display server (Xvfb), driven from
 # outside as a user drives it: the mouse clicks each method's tab and its
-# "Расчитать", then both items of the menu bar. After each step the window
+# "Расчитать", the keyboard moves on with Tab, Tab, Shift+Tab, then the mouse
+# clicks both items of the menu bar. After each step the window
 # on the display must show, pixel for pixel, what gascalc_expected_pictures
 # renders offscreen for the same clicks: the menu pictures, each method's
 # result, the help texts. The window also carries the program's icon.
@@ -9,7 +10,7 @@
 #   on_display.sh EXPECTED_TOOL PICTURES --installed BUILD_DIR CMAKE
 # The second form first installs the build into a scratch prefix and drives
 # the program installed there. PICTURES receives what the display showed
-# (start, gost, gerg91, nx19, about, licence .png), and NAME-expected.png
+# (start, gost, gerg91, nx19, keys, about, licence .png), and NAME-expected.png
 # beside a picture that differs.
 tool=$1
 pictures=$2
@@ -94,6 +95,8 @@ for method in gost gerg91 nx19; do
   xdotool mousemove --sync 0 0
   shows "$main" $method
 done
+xdotool key Tab Tab shift+Tab || fail "cannot press keys"
+shows "$main" keys
 
 click about
 within_10s 'about=$(new_window "$main"); [ -n "$about" ]' || fail "no About window"
