@@ -6,7 +6,7 @@
 //   gost.png gerg91.png nx19.png  after clicking a method's tab, then its "Расчитать";
 //   keys.png                   then after Tab, Tab, Shift+Tab;
 //   about.png licence.png      the help windows, after clicking their menu items;
-//   points                     where those clicks go: "NAME X Y" in the main window;
+//   points                     where those clicks go: "NAME X Y", pixels of the main window;
 // and prints the results on view after each calculation.
 // Each picture is the window's own area, as a display server holds it.
 #include <QApplication>
@@ -51,7 +51,8 @@ public:
     }
     // A left click at `at` in `widget`, noted as a point of the main window.
     void click(const char* name, QWidget& widget, QPoint at) {
-        const QPoint inMain = widget.mapTo(&main_, at);
+        // A display server counts device pixels (QT_SCALE_FACTOR scales the window).
+        const QPoint inMain = widget.mapTo(&main_, at) * main_.devicePixelRatioF();
         points_ += QStringLiteral("%1 %2 %3\n").arg(QLatin1String(name)).arg(inMain.x()).arg(inMain.y());
         QTest::mouseClick(&widget, Qt::LeftButton, {}, at);
     }
