@@ -25,8 +25,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A group box drawn as Win32 draws one: an etched frame whose top line runs
 // through the middle of the caption's line, and the caption over it on the
-// box's colour, 8 px from the left. The controls placed at the top of the box
-// (below the caption's line) so sit inside the frame.
+// box's colour, 8 px from the left. So the controls at the top of the box,
+// just below the caption's line, sit inside the frame.
 class GroupBox final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
