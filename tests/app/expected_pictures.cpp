@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -68,11 +69,13 @@ private:
     QString points_;
 };
 
-// The texts of the result boxes on view: "a; b".
+// The texts of the result boxes on view, left to right: "a; b".
 QString resultsOn(QWidget* panel) {
+    QList<QLineEdit*> edits = panel->findChildren<QLineEdit*>();
+    edits.removeIf([](const QLineEdit* e) { return e->visibleRegion().isEmpty(); });
+    std::sort(edits.begin(), edits.end(), [](const QLineEdit* a, const QLineEdit* b) { return a->x() < b->x(); });
     QStringList texts;
-    for (auto* edit : panel->findChildren<QLineEdit*>())
-        if (!edit->visibleRegion().isEmpty()) texts << edit->text();
+    for (const QLineEdit* edit : edits) texts << edit->text();
     return texts.join(QLatin1String("; "));
 }
 

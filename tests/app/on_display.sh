@@ -5,7 +5,8 @@
 # clicks both items of the menu bar. After each step the window
 # on the display must show, pixel for pixel, what gascalc_expected_pictures
 # renders offscreen for the same clicks: the menu pictures, each method's
-# result, the help texts. The window also carries the program's icon.
+# result (the tool says which texts the pictures show), the help texts. The
+# window also carries the program's icon.
 #   on_display.sh EXPECTED_TOOL PICTURES PROGRAM
 #   on_display.sh EXPECTED_TOOL PICTURES --installed BUILD_DIR CMAKE
 # The second form first installs the build into a scratch prefix and drives
@@ -43,6 +44,10 @@ rm -f "$pictures"/*-expected.png
 
 QT_QPA_PLATFORM=offscreen "$tool" "$tmp/expected" >"$tmp/results" 2>"$tmp/tool.log" ||
   fail "expected pictures: $(cat "$tmp/tool.log")"
+# The results those pictures show, left to right: each method's for the inputs it starts with.
+[ "$(cat "$tmp/results")" = "gost: 0.9961
+gerg91: 0.9719; 0.97
+nx19: 0.9998; 0.9978" ] || fail "the pictures show other results: $(cat "$tmp/results")"
 point() { sed -n "s/^$1 //p" "$tmp/expected/points"; }
 
 # Polls a condition, 20 times a second, for at most ten seconds.
@@ -77,6 +82,7 @@ matches() {
 shows() {
   window=$1 name=$2
   within_10s 'matches "$window" "$name"' && return 0
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$tmp/program.log")"
   cp "$tmp/expected/$name.png" "$pictures/$name-expected.png"
   fail "the window does not show $name.png as rendered offscreen (see $pictures)"
 }
