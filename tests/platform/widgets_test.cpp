@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/qt/appearance.h"
+#include "platform/qt/focus_order.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
@@ -268,6 +269,40 @@ TEST_F(QtWidgets, ShortScrollBarIsTwoArrowButtons) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, c.at);
         EXPECT_EQ(log.take(), (std::vector{c.code, ScrollCode::EndScroll})) << c.at.y();
     }
+}
+
+// Which controls Tab reaches: only those the user sees, in reading order,
+// rows first even where the tops of a row differ by a few pixels.
+TEST_F(QtWidgets, TabStopsAreTheControlsOnViewInReadingOrder) {
+    QWidget window;
+    window.resize(300, 200);
+    const auto edit = [&](QWidget* parent, QRect r) {
+        auto* e = new QLineEdit(parent);
+        e->setGeometry(r);
+        return e;
+    };
+    QLineEdit* right = edit(&window, {100, 10, 80, 20});
+    QLineEdit* left = edit(&window, {10, 12, 80, 20});  // same row, a little lower
+    QLineEdit* below = edit(&window, {50, 40, 80, 20});
+    auto* box = new QWidget(&window);
+    box->setGeometry(10, 70, 200, 50);
+    QLineEdit* inBox = edit(box, {5, 5, 80, 20});
+    QLineEdit* clipped = edit(box, {5, 60, 80, 20});    // beyond the box's bottom edge
+    QLineEdit* covered = edit(&window, {10, 140, 80, 20});
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(0, 130, 300, 40);
+    cover->setAutoFillBackground(true);
+    QLineEdit* disabled = edit(&window, {10, 175, 80, 20});
+    disabled->setEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(platform::qt::tabStops(window), (std::vector<QWidget*>{left, right, below, inBox}));
+    const struct {
+        QWidget* control;
+        bool seen;
+    } cases[] = {{left, true}, {inBox, true}, {clipped, false}, {covered, false}, {cover, true}};
+    for (const auto& c : cases) EXPECT_EQ(platform::qt::onView(*c.control), c.seen) << c.control->geometry().y();
 }
 
 // The methods' panels share one rectangle; only the one on top may show.
