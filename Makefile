@@ -10,6 +10,7 @@ PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
+SHOTS ?= docs
 
 .PHONY: deps build run test test-asan fuzz install package bench screenshot validation clean
 
@@ -52,8 +53,10 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# The pictures of docs/ (or SHOTS): the program as built, on a display
+# server of its own, driven and checked as its end-to-end test does.
 screenshot: build
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bin/gascalc_screenshot $(BUILD)/screenshot.png $(BUILD)/screenshot-about.png
+	tests/app/on_display.sh $(BUILD)/bin/gascalc_expected_pictures $(SHOTS) $(BUILD)/bin/gascalc
 
 # The report from the built command-line tool and the plain reimplementation
 # of the methods; docs/validation/ holds a copy of it.

@@ -1,13 +1,15 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests, the offscreen GUI and the
-# Debian package build need, only when one of them is missing.
+# Installs the Debian packages the build, the tests, the offscreen GUI, the
+# display server the program is driven on and the Debian package build need,
+# only when one of them is missing.
 # `install-deps.sh fuzz` adds the compiler and runtime of the fuzz targets,
 # which only `make fuzz` needs; `install-deps.sh validation` the plotting tool
 # and the Python of the validation report.
 set -e
 PACKAGES="cmake ninja-build g++ make libgtest-dev libbenchmark-dev libmuparser-dev
 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-dpkg-dev file desktop-file-utils groff-base"
+dpkg-dev file desktop-file-utils groff-base
+xvfb xdotool x11-utils imagemagick"
 [ "$1" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 [ "$1" = validation ] && PACKAGES="$PACKAGES gnuplot-nox python3"
 missing=""

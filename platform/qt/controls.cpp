@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -20,6 +22,33 @@ namespace gascalc::platform::qt {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// A group box drawn as Win32 draws one: an etched frame whose top line runs
+// through the middle of the caption's line, and the caption over it on the
+// box's colour, 8 px from the left. So the controls at the top of the box,
+// just below the caption's line, sit inside the frame.
+class GroupBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2 - 1, 0, 0);
+        const QPalette system = QApplication::palette();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(system.color(QPalette::Dark));
+        painter.drawRect(frame.adjusted(0, 0, -2, -2));
+        painter.setPen(system.color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, -1, -1));
+        if (title().isEmpty()) return;
+        const QRect caption(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+        painter.fillRect(caption.adjusted(-1, 0, 1, 1), palette().color(QPalette::Window));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    }
+};
 
 class GroupBoxView final : public ViewOf<TextView, QGroupBox> {
 public:
@@ -91,7 +120,7 @@ public:
 }  // namespace
 
 std::unique_ptr<TextView> makeGroupBox(QWidget* parent, const WinSettings& s, const std::string& caption) {
-    auto* box = new QGroupBox(qs(caption), parent);
+    auto* box = new GroupBox(qs(caption), parent);
     applySettings(*box, s, true);
     return std::make_unique<GroupBoxView>(box);
 }
@@ -132,6 +161,10 @@ std::unique_ptr<TextView> makeMemo(QWidget* parent, const WinSettings& s, const 
     // The memo's own text colour; a black one leaves the font's colour.
     if (spec.textColor != 0) look.font.color = spec.textColor;
     applySettings(*memo, look, false);
+    // The scroll bar is the system's, in the system's colours, not the memo's.
+    QPalette system = QApplication::palette();
+    system.setResolveMask(~QPalette::ResolveMask{0});
+    memo->verticalScrollBar()->setPalette(system);
     new FillParent(*memo);
     auto view = std::make_unique<MemoView>(memo);
     view->setText(spec.text);

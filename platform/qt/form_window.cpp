@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "platform/qt/appearance.h"
 #include "platform/qt/boundary.h"
+#include "platform/qt/focus_order.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/view_factory.h"
 #include "platform/qt/widget_view.h"
@@ -97,6 +100,40 @@ void FormWindow::setMenuBar(QMenuBar* bar) {
     layout_->setMenuBar(bar);
     // The menu bar takes its height from the client area, as the outer size stays.
     setClientSize({clientSize_.width(), clientSize_.height() - kMenuBarHeight});
+}
+
+void FormWindow::restacked() {
+    if (focusCheckQueued_) return;
+    focusCheckQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { keepFocusOnView(); }, Qt::QueuedConnection);
+}
+
+void FormWindow::keepFocusOnView() {
+    focusCheckQueued_ = false;
+    QWidget* focus = focusWidget();
+    if (focus == nullptr || !client_->isAncestorOf(focus) || onView(*focus)) return;
+    const std::vector<QWidget*> stops = tabStops(*client_);
+    if (stops.empty()) focus->clearFocus();
+    else stops.front()->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormWindow::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // The window system gives a window focus in creation order; it may land on a control out of sight.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) restacked();
+    return done;
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> stops = tabStops(*client_);
+    if (stops.empty()) return false;
+    const auto at = std::find(stops.begin(), stops.end(), focusWidget());
+    QWidget* target = nullptr;
+    if (at == stops.end()) target = next ? stops.front() : stops.back();
+    else if (next) target = std::next(at) == stops.end() ? stops.front() : *std::next(at);
+    else target = at == stops.begin() ? stops.back() : *std::prev(at);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -29,6 +29,10 @@ public:
 
     QWidget* client() const { return client_; }
     void setMenuBar(QMenuBar* bar);
+    // After controls change places (a panel raised over others): a control
+    // that lost the user's sight gives its focus to the first one on view.
+    // Runs once the current event is done, after all the raises it makes.
+    void restacked();
     // The element's view of this window (for the active-form query).
     FormView* view = nullptr;
 
@@ -38,9 +42,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    // Tab and Shift+Tab: the next control on view in reading order, round the window.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setClientSize(QSize size);
+    void keepFocusOnView();
 
     QtViewFactory& factory_;
     FormEvents& events_;
@@ -49,6 +57,7 @@ private:
     QVBoxLayout* layout_;
     QWidget* client_;
     QSize clientSize_;
+    bool focusCheckQueued_ = false;
 };
 
 std::unique_ptr<FormView> makeFormView(QtViewFactory& factory, FormEvents& events, const WinSettings& settings,

@@ -15,8 +15,8 @@ void installQtServices(QtViewFactory& factory);
 // Restores the headless defaults.
 void removeQtServices();
 
-// The bytes of the program's resource `name` (the files added with
-// gascalc_add_resources), found without regard to case and with or without
+// The bytes of the program's resource `name` (the files compiled in by the
+// gascalc_resources target), found without regard to case and with or without
 // the file's extension; empty when there is none.
 std::string compiledResource(std::string_view name);
 

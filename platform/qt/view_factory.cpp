@@ -25,7 +25,8 @@ auto inside(WinView& parent, Make make) -> decltype(make(nullptr)) {
 
 }  // namespace
 
-QtViewFactory::QtViewFactory() : tabRowStyle_(makeTabRowStyle()), menuPainter_(makeMenuPainter()) {}
+QtViewFactory::QtViewFactory()
+    : tabRowStyle_(makeTabRowStyle()), menuPainter_(makeMenuPainter()), scrollBarStyle_(makeScrollBarStyle()) {}
 
 QtViewFactory::~QtViewFactory() = default;
 
@@ -59,7 +60,7 @@ std::unique_ptr<TextView> QtViewFactory::memo(WinView& parent, const WinSettings
 
 std::unique_ptr<ScrollView> QtViewFactory::scrollBar(ScrollEvents& events, WinView& parent, const WinSettings& s,
                                                      const ScrollSpec& spec) {
-    return inside(parent, [&](QWidget* p) { return makeScrollView(events, p, s, spec); });
+    return inside(parent, [&](QWidget* p) { return makeScrollView(events, p, s, spec, *scrollBarStyle_); });
 }
 
 std::unique_ptr<WinView> QtViewFactory::tabControl(TabEvents& events, WinView& parent, const WinSettings& s,

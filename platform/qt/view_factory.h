@@ -46,6 +46,7 @@ private:
     std::vector<FormWindow*> mainForms_;
     std::unique_ptr<QStyle> tabRowStyle_;
     std::unique_ptr<QStyle> menuPainter_;
+    std::unique_ptr<QStyle> scrollBarStyle_;
 };
 
 }  // namespace gascalc::platform::qt

@@ -22,6 +22,8 @@ public:
 // The widget of a view made by the Qt view factory; null for any other view.
 QWidget* widgetOf(const WinView* view);
 QWidget* containerOf(const WinView* view);
+// Tells the widget's form that controls changed places (see FormWindow::restacked).
+void restacked(QWidget& widget);
 
 // A view of interface I shown by a widget of type W.
 template <class I, class W = QWidget>
@@ -34,10 +36,14 @@ public:
 
     QWidget* widget() const override { return widget_.data(); }
     void setVisible(bool visible) override {
-        if (widget_) widget_->setVisible(visible);
+        if (!widget_) return;
+        widget_->setVisible(visible);
+        restacked(*widget_);
     }
     void raise() override {
-        if (widget_) widget_->raise();
+        if (!widget_) return;
+        widget_->raise();
+        restacked(*widget_);
     }
 
 protected:

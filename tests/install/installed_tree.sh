@@ -34,6 +34,9 @@ deb)
   done
   dpkg-deb -x "$deb" "$tmp/root" || fail "cannot unpack $deb"
   root=$tmp/root/usr
+  # The packaged program is the built one, stripped: the one the display test drives, resources and all.
+  strip -o "$tmp/gascalc" "$build/bin/gascalc" && cmp -s "$tmp/gascalc" "$root/bin/gascalc" ||
+    fail "the package's gascalc is not the built one, stripped"
   ;;
 *) fail "mode is prefix or deb, not '$mode'" ;;
 esac

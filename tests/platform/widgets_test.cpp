@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/qt/appearance.h"
+#include "platform/qt/focus_order.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
@@ -178,6 +180,131 @@ TEST_F(QtWidgets, MemoFillsItsSizeableFormAndFollowsIt) {
     EXPECT_EQ(w->palette().color(QPalette::Base), QColor(255, 251, 240));
 }
 
+struct ScrollLog final : platform::ScrollEvents {
+    std::vector<platform::ScrollCode> codes;
+    void scrollAction(platform::ScrollCode code, int) override { codes.push_back(code); }
+    void mouseDown(MouseButton) override {}
+    void mouseUp(MouseButton) override {}
+    std::vector<platform::ScrollCode> take() { return std::exchange(codes, {}); }
+};
+
+// The licence window's scroll bar is the system's: the memo's cream hides it.
+TEST_F(QtWidgets, MemoScrollBarKeepsTheSystemColours) {
+    THIMainForm& help = helpForm(502, 382);
+    WinSettings s = at(0, 0, 494, 348);
+    s.color = platform::rgb(255, 251, 240);
+    auto* w = widgetAs<QPlainTextEdit>(make<THIMemo>(&help, s, platform::MemoSpec{"Текст", true, platform::rgb(0, 0, 128)}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->palette().color(QPalette::Base), QColor(255, 251, 240));
+    const QPalette system = QApplication::palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::ButtonText})
+        EXPECT_EQ(w->verticalScrollBar()->palette().color(role), system.color(role)) << role;
+}
+
+// Labels at the top of a group box (from top 11 on) sit inside its frame:
+// the frame's top line runs through the middle of the caption's line.
+TEST_F(QtWidgets, GroupBoxFrameRunsThroughTheCaptionLine) {
+    WinSettings s = at(9, 30, 355, 103);
+    s.color = platform::rgb(255, 255, 255);
+    auto* box = widgetAs<QGroupBox>(make<THIGroupBox>(form.get(), s, "Исходные данные"));
+    ASSERT_NE(box, nullptr);
+    const QImage image = box->grab().toImage();
+    const QRgb frame = QApplication::palette().color(QPalette::Dark).rgb();
+    const auto firstFrameRow = [&](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) == frame) return y;
+        return -1;
+    };
+    const int middle = box->fontMetrics().height() / 2 - 1;
+    EXPECT_EQ(firstFrameRow(3), middle) << "left of the caption";
+    EXPECT_EQ(firstFrameRow(300), middle) << "right of the caption";
+    EXPECT_LT(middle, 11);
+    EXPECT_NE(firstFrameRow(20), middle) << "the caption lies over the line";
+}
+
+// The precision stepper (40x20): two arrow buttons of half its height with
+// raised faces, as a Win32 vertical scroll bar that short has; no thumb.
+TEST_F(QtWidgets, ShortScrollBarIsTwoArrowButtons) {
+    using platform::ScrollCode;
+    ScrollLog log;
+    WinSettings s = at(300, 75, 40, 20);
+    s.color = platform::kColorBtnHighlight;
+    auto view = qtFactory().scrollBar(log, *form->view(), s, {0, 10, 32, 4, true});
+    auto* bar = qobject_cast<QScrollBar*>(widgetOf(view.get()));
+    ASSERT_NE(bar, nullptr);
+    view->setVisible(true);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.pageStep = bar->pageStep();
+    option.sliderPosition = bar->sliderPosition();
+    const auto part = [&](QStyle::SubControl sc) {
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, bar);
+    };
+    EXPECT_EQ(part(QStyle::SC_ScrollBarSubLine), QRect(0, 0, 40, 10));
+    EXPECT_EQ(part(QStyle::SC_ScrollBarAddLine), QRect(0, 10, 40, 10));
+    EXPECT_FALSE(part(QStyle::SC_ScrollBarSlider).isValid());
+
+    const QPalette system = QApplication::palette();
+    const QImage image = bar->grab().toImage();
+    const struct {
+        QPoint at;
+        QPalette::ColorRole colour;
+    } pixels[] = {
+        {{0, 0}, QPalette::Midlight},   {{1, 1}, QPalette::Light},   {{5, 5}, QPalette::Button},
+        {{38, 8}, QPalette::Dark},      {{39, 9}, QPalette::Shadow}, {{20, 5}, QPalette::ButtonText},
+        {{0, 10}, QPalette::Midlight},  {{5, 15}, QPalette::Button}, {{20, 14}, QPalette::ButtonText},
+        {{39, 19}, QPalette::Shadow},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(image.pixel(p.at), system.color(p.colour).rgb()) << p.at.x() << "," << p.at.y();
+
+    const struct {
+        QPoint at;
+        ScrollCode code;
+    } clicks[] = {{{20, 2}, ScrollCode::LineUp}, {{20, 17}, ScrollCode::LineDown}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(log.take(), (std::vector{c.code, ScrollCode::EndScroll})) << c.at.y();
+    }
+}
+
+// Which controls Tab reaches: only those the user sees, in reading order,
+// rows first even where the tops of a row differ by a few pixels.
+TEST_F(QtWidgets, TabStopsAreTheControlsOnViewInReadingOrder) {
+    QWidget window;
+    window.resize(300, 200);
+    const auto edit = [&](QWidget* parent, QRect r) {
+        auto* e = new QLineEdit(parent);
+        e->setGeometry(r);
+        return e;
+    };
+    QLineEdit* right = edit(&window, {100, 10, 80, 20});
+    QLineEdit* left = edit(&window, {10, 12, 80, 20});  // same row, a little lower
+    QLineEdit* below = edit(&window, {50, 40, 80, 20});
+    auto* box = new QWidget(&window);
+    box->setGeometry(10, 70, 200, 50);
+    QLineEdit* inBox = edit(box, {5, 5, 80, 20});
+    QLineEdit* clipped = edit(box, {5, 60, 80, 20});    // beyond the box's bottom edge
+    QLineEdit* covered = edit(&window, {10, 140, 80, 20});
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(0, 130, 300, 40);
+    cover->setAutoFillBackground(true);
+    QLineEdit* disabled = edit(&window, {10, 175, 80, 20});
+    disabled->setEnabled(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(platform::qt::tabStops(window), (std::vector<QWidget*>{left, right, below, inBox}));
+    const struct {
+        QWidget* control;
+        bool seen;
+    } cases[] = {{left, true}, {inBox, true}, {clipped, false}, {covered, false}, {cover, true}};
+    for (const auto& c : cases) EXPECT_EQ(platform::qt::onView(*c.control), c.seen) << c.control->geometry().y();
+}
+
 // The methods' panels share one rectangle; only the one on top may show.
 TEST_F(QtWidgets, OverlappingGroupBoxesShowOnlyTheTopOne) {
     WinSettings red = at(9, 30, 355, 103), green = red;
@@ -210,13 +337,6 @@ TEST_F(QtWidgets, MethodTabsFitTheirRow) {
     }
 }
 
-struct ScrollLog final : platform::ScrollEvents {
-    std::vector<platform::ScrollCode> codes;
-    void scrollAction(platform::ScrollCode code, int) override { codes.push_back(code); }
-    void mouseDown(MouseButton) override {}
-    void mouseUp(MouseButton) override {}
-    std::vector<platform::ScrollCode> take() { return std::exchange(codes, {}); }
-};
 
 TEST_F(QtWidgets, ScrollBarReportsActionsAndTheirEnd) {
     using platform::ScrollCode;
