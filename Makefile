@@ -4,13 +4,17 @@
 # `make install PREFIX=...` installs the program, `make package` builds its
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
 # half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# `make windows` cross-builds gascalc-cli.exe in $(WIN_BUILD), `make
+# package-windows` zips it, `make test-windows` runs it under wine.
 BUILD  ?= build
+WIN_BUILD ?= build-win
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-asan fuzz install package bench screenshot clean
+.PHONY: deps build run test test-asan test-windows fuzz install package bench screenshot clean \
+        windows package-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -24,11 +28,28 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
-# The whole suite, then the same again under the sanitizers (about 4 and
-# 7 minutes from clean build directories on two cores).
+# The whole suite, the Windows tool under wine, then the suite again under the
+# sanitizers (about 4, 2 and 7 minutes from clean build directories on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
+
+# gascalc-cli.exe for 64-bit Windows, statically linked, with MinGW-w64.
+windows:
+	@scripts/install-deps.sh windows
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DGASCALC_GUI=OFF $(CMAKE_FLAGS)
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target gascalc-cli
+
+package-windows: windows
+	cmake --build $(WIN_BUILD) --target package-windows
+
+# The command-line cases against the .exe under wine, compared with the Linux
+# tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)).
+test-windows: build windows
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner
+	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^CaseTable\.' --output-on-failure
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
 test-asan: deps
@@ -60,4 +81,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(WIN_BUILD)

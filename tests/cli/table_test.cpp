@@ -1,0 +1,300 @@
+// The shipped gascalc-cli run case by case from the table in cases.txt: on
+// Linux each case ends with its exit status. With GASCALC_WINDOWS_BUILD set to
+// the Windows build's directory (`make test-windows` does that), the .exe runs
+// the same cases and random batches under wine, all in one start of wine, and
+// must write the Linux tool's bytes with CR LF line ends, ending the same way.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    std::string where;  // cases.txt:LINE, or what made it
+    int status = 0;
+    std::vector<std::string> args;
+    std::string input;
+};
+
+struct Table {
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<Case> cases;
+};
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Words split at spaces; "..." holds spaces and escapes. Empty on a fault.
+std::vector<Word> words(const std::string& line, std::string& error) {
+    std::vector<Word> all;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        Word w;
+        for (; i < line.size() && line[i] != ' '; ++i) {
+            if (line[i] != '"') {
+                w.text += line[i];
+                continue;
+            }
+            w.quoted = true;
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] != '\\') {
+                    w.text += line[i];
+                    continue;
+                }
+                const char e = ++i < line.size() ? line[i] : '\0';
+                if (e == 'n') w.text += '\n';
+                else if (e == 'r') w.text += '\r';
+                else if (e == 't') w.text += '\t';
+                else if (e == '"' || e == '\\') w.text += e;
+                else if (e == 'x' && i + 2 < line.size()) {
+                    w.text += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                    i += 2;
+                } else {
+                    error = "unknown escape";
+                    return {};
+                }
+            }
+            if (i == line.size()) {
+                error = "unterminated quotes";
+                return {};
+            }
+        }
+        all.push_back(std::move(w));
+    }
+    return all;
+}
+
+Table readTable(const fs::path& path) {
+    Table table;
+    std::ifstream file(path);
+    if (!file) ADD_FAILURE() << "cannot read " << path;
+    int number = 0;
+    for (std::string line; std::getline(file, line);) {
+        ++number;
+        const std::string where = path.filename().string() + ":" + std::to_string(number);
+        if (line.empty() || line[0] == '#') continue;
+        std::string error;
+        const std::vector<Word> w = words(line, error);
+        if (w.empty()) {
+            ADD_FAILURE() << where << ": " << error;
+            continue;
+        }
+        if (w[0].text == "file" && !w[0].quoted) {
+            if (w.size() != 3) ADD_FAILURE() << where << ": file NAME CONTENT";
+            else table.files.emplace_back(w[1].text, w[2].text);
+            continue;
+        }
+        Case c;
+        c.where = where;
+        if (w[0].quoted || w[0].text.find_first_not_of("0123456789") != std::string::npos) {
+            ADD_FAILURE() << where << ": a case begins with its exit status";
+            continue;
+        }
+        c.status = std::stoi(w[0].text);
+        std::size_t end = w.size();
+        if (w.size() >= 3 && w[w.size() - 2].text == "<" && !w[w.size() - 2].quoted) {
+            c.input = w.back().text;
+            end -= 2;
+        }
+        for (std::size_t i = 1; i < end; ++i) c.args.push_back(w[i].text);
+        table.cases.push_back(std::move(c));
+    }
+    return table;
+}
+
+std::string contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs a program in `dir` with standard input from `in` and output into
+// `out` and `err`; answers its exit status, or -1 when it did not exit.
+int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in, const fs::path& out,
+               const fs::path& err) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fds[] = {open(in.c_str(), O_RDONLY), open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                           open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
+        for (int i = 0; i < 3; ++i)
+            if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(126);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The scratch directory `name` in the test's working directory, with the
+// table's files in its folder work/.
+fs::path scratch(const std::string& name, const Table& table) {
+    const fs::path dir = fs::absolute(name);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "work");
+    for (const auto& [file, bytes] : table.files) write(dir / "work" / fs::path(std::u8string(file.begin(), file.end())), bytes);
+    return dir;
+}
+
+Ran runOnLinux(const Case& c, const fs::path& dir) {
+    std::vector<std::string> argv{GASCALC_CLI};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    write(dir / "in", c.input);
+    const int status = runProgram(argv, dir / "work", dir / "in", dir / "out", dir / "err");
+    return {status, contents(dir / "out"), contents(dir / "err")};
+}
+
+// What the Windows build writes where the Linux tool writes `text`: each line
+// feed preceded by a CR, except inside a double-quoted CSV field.
+std::string windowsLineEnds(const std::string& text, bool csv) {
+    std::string crlf;
+    bool quoted = false;
+    for (const char c : text) {
+        if (csv && c == '"') quoted = !quoted;
+        if (c == '\n' && !quoted) crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+// A Windows path to the same file, through wine's drive Z: (the root).
+std::string onDriveZ(const fs::path& path) {
+    std::string s = "Z:" + fs::absolute(path).string();
+    for (char& c : s)
+        if (c == '/') c = '\\';
+    return s;
+}
+
+// Batches of random inputs written as people type them, a few failing.
+std::vector<Case> randomBatches(int rows) {
+    struct Column {
+        const char* name;
+        double low, high;
+    };
+    const struct {
+        const char* method;
+        std::vector<Column> columns;
+    } methods[] = {
+        {"gost", {{"pbar", 700, 800}, {"pgauge", 0, 20}, {"t", -30, 60}, {"co2", 0, 0.2}}},
+        {"gerg91",
+         {{"pbar", 0.09, 0.11}, {"pgauge", 0, 15}, {"t", -30, 70}, {"density", 0.65, 1}, {"co2", 0, 20}, {"n2", 0, 20}}},
+        {"nx19",
+         {{"pbar", 0.9, 1.1}, {"pgauge", 0, 120}, {"t", -30, 70}, {"density", 0.65, 1}, {"co2", 0, 15}, {"n2", 0, 15}}},
+    };
+    std::mt19937 random(20261213);
+    std::vector<Case> cases;
+    for (const auto& m : methods) {
+        std::string csv;
+        for (const Column& c : m.columns) csv += std::string(c.name) + ",";
+        csv += "precision\n";
+        for (int r = 0; r < rows; ++r) {
+            for (const Column& c : m.columns) {
+                char text[64];
+                const int decimals = std::uniform_int_distribution(0, 12)(random);
+                std::snprintf(text, sizeof text, "%.*f,", decimals, std::uniform_real_distribution(c.low, c.high)(random));
+                csv += text;
+            }
+            const int precision = std::uniform_int_distribution(-1, 10)(random);
+            csv += (precision < 0 ? std::string() : std::to_string(precision)) + "\n";
+        }
+        cases.push_back({std::string("random ") + m.method + " batch", -1, {m.method, "--batch"}, csv});
+    }
+    return cases;
+}
+
+TEST(CaseTable, EachCaseEndsWithItsStatusOnLinux) {
+    const Table table = readTable(GASCALC_CASES);
+    ASSERT_FALSE(table.cases.empty());
+    const fs::path dir = scratch("cli_cases_linux", table);
+    for (const Case& c : table.cases) {
+        const Ran ran = runOnLinux(c, dir);
+        EXPECT_EQ(ran.status, c.status) << c.where << "\n" << ran.err;
+        // A usage error writes no results; any fault is explained, on stderr or in the batch's error column.
+        if (c.status == 2) {
+            EXPECT_EQ(ran.out, "") << c.where;
+        }
+        if (c.status != 0) {
+            EXPECT_NE(ran.err + ran.out, "") << c.where;
+        }
+    }
+}
+
+TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
+    const char* build = std::getenv("GASCALC_WINDOWS_BUILD");
+    if (build == nullptr) GTEST_SKIP() << "GASCALC_WINDOWS_BUILD not set: `make test-windows` runs this";
+    const fs::path windows = fs::absolute(build);
+    const char* wine = std::getenv("WINE");
+    setenv("WINEPREFIX", (windows / "wineprefix").c_str(), 1);  // made on the first start, kept for later runs
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no offer to install Mono or Gecko
+
+    const Table table = readTable(GASCALC_CASES);
+    std::vector<Case> cases = table.cases;
+    for (Case& c : randomBatches(200)) cases.push_back(std::move(c));
+
+    const fs::path dir = scratch("cli_cases_windows", table);
+    std::vector<Ran> onLinux;
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        onLinux.push_back(runOnLinux(cases[n], dir));
+        std::string args;
+        for (const std::string& a : cases[n].args) args += a + '\0';
+        write(dir / (std::to_string(n) + ".args"), args);
+        write(dir / (std::to_string(n) + ".in"), cases[n].input);
+    }
+    const int status = runProgram({wine != nullptr ? wine : "/usr/lib/wine/wine64",
+                                   (windows / "bin" / "windows_case_runner.exe").string(),
+                                   onDriveZ(windows / "bin" / "gascalc-cli.exe"), onDriveZ(dir)},
+                                  dir / "work", "/dev/null", dir / "wine.out", dir / "wine.err");
+    ASSERT_EQ(status, 0) << contents(dir / "wine.out") << contents(dir / "wine.err");
+
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const std::string base = (dir / std::to_string(n)).string();
+        const Case& c = cases[n];
+        const Ran& expected = onLinux[n];
+        if (c.status >= 0) {
+            EXPECT_EQ(expected.status, c.status) << c.where;
+        } else {  // a random batch: every row computed or explained
+            EXPECT_LE(expected.status, 1) << c.where << "\n" << expected.err;
+            EXPECT_EQ(std::count(expected.out.begin(), expected.out.end(), '\n'),
+                      std::count(c.input.begin(), c.input.end(), '\n')) << c.where;
+        }
+        EXPECT_EQ(contents(base + ".status"), std::to_string(expected.status)) << c.where;
+        EXPECT_EQ(contents(base + ".out"), windowsLineEnds(expected.out, true)) << c.where;
+        EXPECT_EQ(contents(base + ".err"), windowsLineEnds(expected.err, false)) << c.where;
+    }
+}
+
+}  // namespace
