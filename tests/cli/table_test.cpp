@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -198,8 +197,10 @@ std::string onDriveZ(const fs::path& path) {
     return s;
 }
 
-// Batches of random inputs written as people type them, a few failing.
-std::vector<Case> randomBatches(int rows) {
+// Random inputs written as people type them, a few failing: per method one
+// batch of `rows` rows and `singles` single runs with every intermediate value.
+// Their exit status is -1: 0 or 1, whichever the Linux tool gives.
+std::vector<Case> randomCases(int rows, int singles) {
     struct Column {
         const char* name;
         double low, high;
@@ -215,22 +216,33 @@ std::vector<Case> randomBatches(int rows) {
          {{"pbar", 0.9, 1.1}, {"pgauge", 0, 120}, {"t", -30, 70}, {"density", 0.65, 1}, {"co2", 0, 15}, {"n2", 0, 15}}},
     };
     std::mt19937 random(20261213);
+    const auto number = [&](const Column& c) {
+        char text[64];
+        const int decimals = std::uniform_int_distribution(0, 12)(random);
+        std::snprintf(text, sizeof text, "%.*f", decimals, std::uniform_real_distribution(c.low, c.high)(random));
+        return std::string(text);
+    };
+    const auto precision = [&] {
+        const int p = std::uniform_int_distribution(-1, 10)(random);
+        return p < 0 ? std::string() : std::to_string(p);
+    };
     std::vector<Case> cases;
     for (const auto& m : methods) {
+        const std::string where = std::string("random ") + m.method;
         std::string csv;
         for (const Column& c : m.columns) csv += std::string(c.name) + ",";
         csv += "precision\n";
         for (int r = 0; r < rows; ++r) {
-            for (const Column& c : m.columns) {
-                char text[64];
-                const int decimals = std::uniform_int_distribution(0, 12)(random);
-                std::snprintf(text, sizeof text, "%.*f,", decimals, std::uniform_real_distribution(c.low, c.high)(random));
-                csv += text;
-            }
-            const int precision = std::uniform_int_distribution(-1, 10)(random);
-            csv += (precision < 0 ? std::string() : std::to_string(precision)) + "\n";
+            for (const Column& c : m.columns) csv += number(c) + ",";
+            csv += precision() + "\n";
         }
-        cases.push_back({std::string("random ") + m.method + " batch", -1, {m.method, "--batch"}, csv});
+        cases.push_back({where + " batch", -1, {m.method, "--batch"}, csv});
+        for (int n = 0; n < singles; ++n) {
+            Case single{where + " --details", -1, {m.method, "--details"}, ""};
+            for (const Column& c : m.columns) single.args.insert(single.args.end(), {std::string("--") + c.name, number(c)});
+            if (const std::string p = precision(); !p.empty()) single.args.insert(single.args.end(), {"--precision", p});
+            cases.push_back(std::move(single));
+        }
     }
     return cases;
 }
@@ -263,7 +275,7 @@ TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
 
     const Table table = readTable(GASCALC_CASES);
     std::vector<Case> cases = table.cases;
-    for (Case& c : randomBatches(200)) cases.push_back(std::move(c));
+    for (Case& c : randomCases(200, 4)) cases.push_back(std::move(c));
 
     const fs::path dir = scratch("cli_cases_windows", table);
     std::vector<Ran> onLinux;
@@ -286,10 +298,9 @@ TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
         const Ran& expected = onLinux[n];
         if (c.status >= 0) {
             EXPECT_EQ(expected.status, c.status) << c.where;
-        } else {  // a random batch: every row computed or explained
-            EXPECT_LE(expected.status, 1) << c.where << "\n" << expected.err;
-            EXPECT_EQ(std::count(expected.out.begin(), expected.out.end(), '\n'),
-                      std::count(c.input.begin(), c.input.end(), '\n')) << c.where;
+        } else {
+            EXPECT_TRUE(expected.status == 0 || expected.status == 1) << c.where << "\n" << expected.err;
+            EXPECT_NE(expected.out + expected.err, "") << c.where;
         }
         EXPECT_EQ(contents(base + ".status"), std::to_string(expected.status)) << c.where;
         EXPECT_EQ(contents(base + ".out"), windowsLineEnds(expected.out, true)) << c.where;
