@@ -49,7 +49,7 @@ package-windows: windows
 # tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)).
 test-windows: build windows
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner
-	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^CaseTable\.' --output-on-failure
+	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^(CaseTable|OnWindows)\.' --output-on-failure
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
 test-asan: deps

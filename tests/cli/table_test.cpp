@@ -1,9 +1,13 @@
 // The shipped gascalc-cli run case by case from the table in cases.txt: on
 // Linux each case ends with its exit status. With GASCALC_WINDOWS_BUILD set to
 // the Windows build's directory (`make test-windows` does that), the .exe runs
-// the same cases and random batches under wine, all in one start of wine, and
-// must write the Linux tool's bytes with CR LF line ends, ending the same way.
+// the same cases and random inputs under wine, all in one start of wine, and
+// must write the Linux tool's bytes with CR LF line ends, ending the same way;
+// and in a console its Russian text must read right.
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,6 +157,44 @@ int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const 
     return WEXITSTATUS(status);
 }
 
+// Runs a program on a terminal of its own (where wine gives it a console),
+// in a UTF-8 locale; answers what the terminal showed until the program
+// ended, or until a minute without a sign of it. (The terminal itself stays
+// open while wine's server lingers, so its end says nothing.)
+std::string runOnTerminal(const std::vector<std::string>& argv) {
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+        setenv("LANG", "C.UTF-8", 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    std::string shown;
+    if (pid < 0) return shown;
+    pollfd ready{terminal, POLLIN, 0};
+    char buffer[4096];
+    bool ended = false;
+    for (int quiet = 0; quiet < 600;) {
+        if (poll(&ready, 1, 100) > 0) {
+            const ssize_t n = read(terminal, buffer, sizeof buffer);
+            if (n <= 0) break;
+            shown.append(buffer, static_cast<std::size_t>(n));
+            quiet = 0;
+        } else if (ended) {
+            break;  // it has ended and all it wrote is read
+        } else {
+            ended = waitpid(pid, nullptr, WNOHANG) == pid;
+            ++quiet;
+        }
+    }
+    if (!ended && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    close(terminal);
+    return shown;
+}
+
 struct Ran {
     int status;
     std::string out;
@@ -264,14 +307,30 @@ TEST(CaseTable, EachCaseEndsWithItsStatusOnLinux) {
     }
 }
 
-TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
+// The Windows build that GASCALC_WINDOWS_BUILD names, and wine to run it in
+// a prefix of its own; nothing when the variable is not set.
+struct Wine {
+    fs::path build;
+    std::string wine;
+    std::string program() const { return (build / "bin" / "gascalc-cli.exe").string(); }
+};
+
+std::optional<Wine> windowsBuild() {
     const char* build = std::getenv("GASCALC_WINDOWS_BUILD");
-    if (build == nullptr) GTEST_SKIP() << "GASCALC_WINDOWS_BUILD not set: `make test-windows` runs this";
-    const fs::path windows = fs::absolute(build);
-    const char* wine = std::getenv("WINE");
-    setenv("WINEPREFIX", (windows / "wineprefix").c_str(), 1);  // made on the first start, kept for later runs
+    if (build == nullptr) return std::nullopt;
+    const fs::path dir = fs::absolute(build);
+    setenv("WINEPREFIX", (dir / "wineprefix").c_str(), 1);  // made on the first start, kept for later runs
     setenv("WINEDEBUG", "-all", 1);
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no offer to install Mono or Gecko
+    const char* wine = std::getenv("WINE");
+    return Wine{dir, wine != nullptr ? wine : "/usr/lib/wine/wine64"};
+}
+
+constexpr const char* kNoWindowsBuild = "GASCALC_WINDOWS_BUILD not set: `make test-windows` runs this";
+
+TEST(OnWindows, TheToolWritesWhatTheLinuxToolWrites) {
+    const std::optional<Wine> windows = windowsBuild();
+    if (!windows) GTEST_SKIP() << kNoWindowsBuild;
 
     const Table table = readTable(GASCALC_CASES);
     std::vector<Case> cases = table.cases;
@@ -286,9 +345,8 @@ TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
         write(dir / (std::to_string(n) + ".args"), args);
         write(dir / (std::to_string(n) + ".in"), cases[n].input);
     }
-    const int status = runProgram({wine != nullptr ? wine : "/usr/lib/wine/wine64",
-                                   (windows / "bin" / "windows_case_runner.exe").string(),
-                                   onDriveZ(windows / "bin" / "gascalc-cli.exe"), onDriveZ(dir)},
+    const int status = runProgram({windows->wine, (windows->build / "bin" / "windows_case_runner.exe").string(),
+                                   onDriveZ(windows->program()), onDriveZ(dir)},
                                   dir / "work", "/dev/null", dir / "wine.out", dir / "wine.err");
     ASSERT_EQ(status, 0) << contents(dir / "wine.out") << contents(dir / "wine.err");
 
@@ -306,6 +364,19 @@ TEST(CaseTable, TheWindowsBuildWritesWhatTheLinuxToolWrites) {
         EXPECT_EQ(contents(base + ".out"), windowsLineEnds(expected.out, true)) << c.where;
         EXPECT_EQ(contents(base + ".err"), windowsLineEnds(expected.err, false)) << c.where;
     }
+}
+
+// A console gets the text itself, not UTF-8 bytes it would read in its code
+// page (437 under wine, 866 on a Russian Windows): Russian reads right, both
+// the program's messages and an argument echoed back.
+TEST(OnWindows, AConsoleShowsRussianTextAsSuch) {
+    const std::optional<Wine> windows = windowsBuild();
+    if (!windows) GTEST_SKIP() << kNoWindowsBuild;
+    const std::string failure = runOnTerminal({windows->wine, windows->program(), "gerg91", "--pgauge", "15", "--t", "2"});
+    EXPECT_NE(failure.find("String-Debug: Ошибка вычисления в элементе MathParser Обнаружена в позиции 30"),
+              std::string::npos) << failure;
+    const std::string usage = runOnTerminal({windows->wine, windows->program(), "gost", "--t", "два"});
+    EXPECT_NE(usage.find("--t: 'два' is not a number"), std::string::npos) << usage;
 }
 
 }  // namespace
