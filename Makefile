@@ -29,7 +29,7 @@ run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
 # The whole suite, the Windows tool under wine, then the suite again under the
-# sanitizers (about 4, 2 and 7 minutes from clean build directories on two cores).
+# sanitizers (about 4, 3 and 7 minutes from clean build directories on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-windows

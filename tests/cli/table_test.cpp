@@ -135,6 +135,15 @@ void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// In a child process: becomes the program argv[0] with these arguments.
+[[noreturn]] void execute(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
 // Runs a program in `dir` with standard input from `in` and output into
 // `out` and `err`; answers its exit status, or -1 when it did not exit.
 int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in, const fs::path& out,
@@ -146,11 +155,7 @@ int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const 
         for (int i = 0; i < 3; ++i)
             if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(126);
         if (chdir(dir.c_str()) != 0) _exit(126);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
+        execute(argv);
     }
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
@@ -166,11 +171,7 @@ std::string runOnTerminal(const std::vector<std::string>& argv) {
     const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (pid == 0) {
         setenv("LANG", "C.UTF-8", 1);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
+        execute(argv);
     }
     std::string shown;
     if (pid < 0) return shown;
