@@ -162,15 +162,14 @@ int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const 
     return WEXITSTATUS(status);
 }
 
-// Runs a program on a terminal of its own (where wine gives it a console),
-// in a UTF-8 locale; answers what the terminal showed until the program
-// ended, or until a minute without a sign of it. (The terminal itself stays
-// open while wine's server lingers, so its end says nothing.)
+// Runs a program on a terminal of its own (where wine gives it a console);
+// answers what the terminal showed until the program ended, or until a
+// minute without a sign of it. (The terminal itself stays open while wine's
+// server lingers, so its end says nothing.)
 std::string runOnTerminal(const std::vector<std::string>& argv) {
     int terminal = -1;
     const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (pid == 0) {
-        setenv("LANG", "C.UTF-8", 1);
         execute(argv);
     }
     std::string shown;
@@ -323,6 +322,7 @@ std::optional<Wine> windowsBuild() {
     setenv("WINEPREFIX", (dir / "wineprefix").c_str(), 1);  // made on the first start, kept for later runs
     setenv("WINEDEBUG", "-all", 1);
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no offer to install Mono or Gecko
+    setenv("LC_ALL", "C.UTF-8", 1);  // wine reads file names and a terminal in the locale's character set
     const char* wine = std::getenv("WINE");
     return Wine{dir, wine != nullptr ? wine : "/usr/lib/wine/wine64"};
 }
