@@ -46,8 +46,9 @@ package-windows: windows
 	cmake --build $(WIN_BUILD) --target package-windows
 
 # The command-line cases against the .exe under wine, compared with the Linux
-# tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)).
-test-windows: build windows
+# tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)),
+# and the zip.
+test-windows: build package-windows
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner
 	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^(CaseTable|OnWindows)\.' --output-on-failure
 

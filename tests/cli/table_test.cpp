@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/version.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -378,6 +381,39 @@ TEST(OnWindows, AConsoleShowsRussianTextAsSuch) {
               std::string::npos) << failure;
     const std::string usage = runOnTerminal({windows->wine, windows->program(), "gost", "--t", "два"});
     EXPECT_NE(usage.find("--t: 'два' is not a number"), std::string::npos) << usage;
+}
+
+// What a Windows user unpacks: the tool (stripped, and the same tool still),
+// a README and the licence, both with CR LF line ends.
+TEST(OnWindows, ThePackageHoldsTheToolAReadmeAndTheLicence) {
+    const std::optional<Wine> windows = windowsBuild();
+    if (!windows) GTEST_SKIP() << kNoWindowsBuild;
+    const std::string name = std::string("gascalc-cli-") + GASCALC_VERSION + "-win64";
+    const fs::path dir = fs::absolute("windows_package");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(runProgram({GASCALC_CMAKE, "-E", "tar", "xf", (windows->build / (name + ".zip")).string()}, dir,
+                         "/dev/null", dir / "tar.out", dir / "tar.err"),
+              0) << contents(dir / "tar.err");
+
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir / name)) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"LICENCE.txt", "README.txt", "gascalc-cli.exe"}));
+
+    const std::string readme = contents(dir / name / "README.txt");
+    EXPECT_EQ(readme.rfind(std::string("gascalc-cli ") + GASCALC_VERSION + " for Windows", 0), 0u) << readme;
+    for (const char* example : {"gascalc-cli gerg91 --batch rows.csv > results.csv", "$LASTEXITCODE"})
+        EXPECT_NE(readme.find(example), std::string::npos) << example;
+    std::string lf = readme;
+    std::erase(lf, '\r');
+    EXPECT_EQ(readme, windowsLineEnds(lf, false));
+    EXPECT_EQ(contents(dir / name / "LICENCE.txt"), windowsLineEnds(contents(GASCALC_LICENCE), false));
+
+    const int status = runProgram({windows->wine, (dir / name / "gascalc-cli.exe").string(), "--version"}, dir,
+                                  "/dev/null", dir / "version.out", dir / "version.err");
+    EXPECT_EQ(status, 0) << contents(dir / "version.err");
+    EXPECT_EQ(contents(dir / "version.out"), std::string("gascalc-cli ") + GASCALC_VERSION + "\r\n");
 }
 
 }  // namespace
