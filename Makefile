@@ -14,7 +14,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
 .PHONY: deps build run test test-asan test-windows fuzz install package bench screenshot clean \
-        windows package-windows
+        deps-windows windows package-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -35,11 +35,15 @@ test: build
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
 
-# gascalc-cli.exe for 64-bit Windows, statically linked, with MinGW-w64.
-windows:
+deps-windows:
 	@scripts/install-deps.sh windows
+
+$(WIN_BUILD)/build.ninja:
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DGASCALC_GUI=OFF $(CMAKE_FLAGS)
+
+# gascalc-cli.exe for 64-bit Windows, statically linked, with MinGW-w64.
+windows: deps-windows $(WIN_BUILD)/build.ninja
 	cmake --build $(WIN_BUILD) -j $(JOBS) --target gascalc-cli
 
 package-windows: windows
