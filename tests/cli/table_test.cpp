@@ -99,7 +99,7 @@ Table readTable(const fs::path& path) {
     for (std::string line; std::getline(file, line);) {
         ++number;
         const std::string where = path.filename().string() + ":" + std::to_string(number);
-        if (line.empty() || line[0] == '#') continue;
+        if (line.find_first_not_of(' ') == std::string::npos || line[0] == '#') continue;
         std::string error;
         const std::vector<Word> w = words(line, error);
         if (w.empty()) {
