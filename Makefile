@@ -5,14 +5,18 @@
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
 # half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 # `make validation` writes the validation report into $(BUILD)/validation.
+# `make windows` cross-builds gascalc-cli.exe in $(WIN_BUILD), `make
+# package-windows` zips it, `make test-windows` runs it under wine.
 BUILD  ?= build
+WIN_BUILD ?= build-win
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 SHOTS ?= docs
 
-.PHONY: deps build run test test-asan fuzz install package bench screenshot validation clean
+.PHONY: deps build run test test-asan test-windows fuzz install package bench screenshot validation clean \
+        deps-windows windows package-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -26,11 +30,33 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
-# The whole suite, then the same again under the sanitizers (about 4 and
-# 7 minutes from clean build directories on two cores).
+# The whole suite, the Windows tool under wine, then the suite again under the
+# sanitizers (about 4, 3 and 7 minutes from clean build directories on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
+
+deps-windows:
+	@scripts/install-deps.sh windows
+
+$(WIN_BUILD)/build.ninja:
+	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DGASCALC_GUI=OFF $(CMAKE_FLAGS)
+
+# gascalc-cli.exe for 64-bit Windows, statically linked, with MinGW-w64.
+windows: deps-windows $(WIN_BUILD)/build.ninja
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target gascalc-cli
+
+package-windows: windows
+	cmake --build $(WIN_BUILD) --target package-windows
+
+# The command-line cases against the .exe under wine, compared with the Linux
+# tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)),
+# and the zip.
+test-windows: build package-windows
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner
+	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^(CaseTable|OnWindows)\.' --output-on-failure
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
 test-asan: deps
@@ -72,4 +98,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(WIN_BUILD)

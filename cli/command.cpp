@@ -258,12 +258,14 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     };
     if (p.batch) {
         if (p.batchFile == "-") return batch(in);
+        // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
+        const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
         std::error_code ec;
-        if (std::filesystem::is_directory(p.batchFile, ec)) {
+        if (std::filesystem::is_directory(path, ec)) {
             err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
             return 2;
         }
-        std::ifstream file(p.batchFile, std::ios::binary);
+        std::ifstream file(path, std::ios::binary);
         if (!file) {
             err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";
             return 2;

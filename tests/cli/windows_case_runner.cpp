@@ -1,0 +1,96 @@
+// Runs gascalc-cli.exe once per prepared case inside one Windows (wine)
+// session, so a whole table costs one start of wine.
+//
+//   windows_case_runner.exe PROGRAM DIR
+//
+// For N = 0, 1, ... while DIR\N.args exists: the arguments are the UTF-8
+// strings in N.args, each ended by a NUL; standard input is N.in; standard
+// output, standard error and the exit status go to N.out, N.err and N.status.
+// The program runs in the runner's own working directory.
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::wstring wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
+    return text;
+}
+
+// One argument as the C runtime's command-line parser reads it back.
+std::wstring quoted(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos) return arg;
+    std::wstring q = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        q.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        q.push_back(c);
+    }
+    q.append(2 * backslashes, L'\\');
+    return q + L"\"";
+}
+
+HANDLE open(const std::wstring& path, bool write) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return CreateFileW(path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ, &inherit,
+                       write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The exit status of the program, or -1 when it could not be run.
+long runCase(const std::wstring& program, const std::wstring& base, const std::string& args) {
+    std::wstring commandLine = quoted(program);
+    for (std::size_t at = 0; at < args.size();) {
+        const std::size_t end = args.find('\0', at);
+        commandLine += L" " + quoted(wide(args.substr(at, end - at)));
+        at = end + 1;
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = open(base + L".in", false);
+    startup.hStdOutput = open(base + L".out", true);
+    startup.hStdError = open(base + L".err", true);
+    PROCESS_INFORMATION process{};
+    long status = -1;
+    if (startup.hStdInput != INVALID_HANDLE_VALUE && startup.hStdOutput != INVALID_HANDLE_VALUE &&
+        startup.hStdError != INVALID_HANDLE_VALUE &&
+        CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                       &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code)) status = static_cast<long>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    for (HANDLE h : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    return status;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) return 2;
+    const std::wstring program = argv[1];
+    const std::wstring dir = argv[2];
+    for (int n = 0;; ++n) {
+        const std::wstring base = dir + L"\\" + std::to_wstring(n);
+        std::ifstream argsFile((base + L".args").c_str(), std::ios::binary);
+        if (!argsFile) return 0;
+        const std::string args{std::istreambuf_iterator<char>(argsFile), std::istreambuf_iterator<char>()};
+        const long status = runCase(program, base, args);
+        std::ofstream((base + L".status").c_str()) << status;
+        if (status < 0) return 1;
+    }
+}
