@@ -4,6 +4,9 @@
 Everything in the report comes from running the built gascalc-cli, the plain
 reimplementation gascalc-reference and gnuplot; the only figures written here
 by hand are the expected values, each with the document or test it comes from.
+Gas states go to `gascalc-cli all` with their units, so the conversion into
+each method's units is the program's own; a method alone runs only where a
+table pins that method's own inputs.
 The same program gives the same files, except for the date line (taken from
 SOURCE_DATE_EPOCH when that is set). Exits with 1 when any check fails.
 """
@@ -12,29 +15,35 @@ import argparse
 import csv
 import datetime
 import io
+import json
 import math
 import os
 import shlex
 import subprocess
 import sys
 import tempfile
-from decimal import Decimal, localcontext
+from decimal import Decimal
 
 TOLERANCE = 1e-9  # largest |Δ| allowed between the program and the reference
 STEP_DIGITS = 10  # the finest rounding step, 0.1 to the power 10
 
 # ---------------------------------------------------------------------------
-# Gas states and how each method's input boxes take them.
+# Gas states.
 #
 # A state is an absolute pressure (MPa), a temperature (K) and a gas: density
-# at standard conditions (kg/m³), N2 and CO2 in mole per cent. The one place
-# that turns a state into each method's own units is box_values(); the
-# absolute pressure goes into the gauge box with the barometric box at 0.
-# Each method then runs on its own (Tools.batch, Tools.single); a command that
-# takes one state with units for all three methods would replace both.
+# at standard conditions (kg/m³), N2 and CO2 in mole per cent, all as texts.
+# `gascalc-cli all` takes a state with its units and types it into each
+# method's boxes itself. The reference takes it in each method's box units,
+# converted here in plain double, so the check on the grid holds the program's
+# conversion too.
+#
+# A batch gives the absolute pressure to the gauge boxes with the barometric
+# ones at 0, as the reference takes it: --pabs puts 101.325 kPa into GOST
+# 8.563.2-97's barometric box in mm Hg of MMHG_PA, which GOST's own formula
+# reads as GOST_MMHG_PA, so GOST would compute below the state. A single state
+# on the command line, for NX-19 mod alone, shows --pabs as a user gives it.
 # ---------------------------------------------------------------------------
 
-KGF_PER_CM2 = Decimal("0.0980665")  # MPa
 METHODS = ("gost", "gerg91", "nx19")
 METHOD_TITLE = {
     "gost": ("ГОСТ 8.563.2-97", "GOST 8.563.2-97"),
@@ -46,6 +55,11 @@ OPTIONS = {
     "gerg91": ("pbar", "pgauge", "t", "density", "co2", "n2"),
     "nx19": ("pbar", "pgauge", "t", "density", "co2", "n2"),
 }
+BATCH_HEADER = "pbar[Pa],pgauge[MPa],t[K],density[kg/m3],co2[%],n2[%]"
+KGF_PER_CM2 = 0.0980665  # MPa
+MMHG_PA = 133.322387415  # the program's mmHg
+GOST_MMHG_PA = 13.595 * 9.80665  # how GOST 8.563.2-97's formula reads its mm Hg box
+ATMOSPHERE_PA = 101325  # what --pabs puts into the barometric boxes
 
 
 def text(d):
@@ -54,20 +68,26 @@ def text(d):
     return "0" if t in ("-0", "") else t
 
 
-def to_kgf(mpa):
-    with localcontext() as c:
-        c.prec = 15
-        return Decimal(mpa) / KGF_PER_CM2
-
-
-def box_values(method, p, kelvin, gas):
-    """The texts typed into the method's boxes for one gas state."""
+def state_arguments(p, kelvin, gas):
+    """The options of `gascalc-cli all` for one state."""
     density, n2, co2 = gas
-    p, t = Decimal(p), Decimal(kelvin) - Decimal("273.15")
-    if method == "gost":
-        return {"pbar": "0", "pgauge": text(to_kgf(p)), "t": text(t), "co2": text(Decimal(co2) / 100)}
-    gauge = p if method == "gerg91" else to_kgf(p)
-    return {"pbar": "0", "pgauge": text(gauge), "t": text(t), "density": density, "co2": co2, "n2": n2}
+    return ["--pabs", p + "MPa", "--t", kelvin + "K", "--density", density + "kg/m3", "--co2", co2 + "%",
+            "--n2", n2 + "%"]
+
+
+def batch_row(p, kelvin, gas):
+    """One state as a row under BATCH_HEADER."""
+    density, n2, co2 = gas
+    return ("0", p, kelvin, density, co2, n2)
+
+
+def reference_values(method, p, kelvin, gas):
+    """One state in the method's box units for the reference: the absolute
+    pressure into the gauge box with the barometric one at 0."""
+    density, n2, co2 = (float(v) for v in gas)
+    gauge = float(p) if method == "gerg91" else float(p) / KGF_PER_CM2
+    t = float(kelvin) - 273.15
+    return (0.0, gauge, t, co2 / 100) if method == "gost" else (0.0, gauge, t, density, co2, n2)
 
 
 # Gases of the grid: (density kg/m³, N2 %, CO2 %). The second is the gas of the
@@ -230,69 +250,75 @@ def plan(quick):
 # ---------------------------------------------------------------------------
 
 
+# `all --batch` on the states of a table or picture, at the finest step.
+ALL_BATCH = ["all", "--batch", "-", "--precision", str(STEP_DIGITS)]
+
+
+def shown(args):
+    """A command as the report prints it: the tool by its name, not its path."""
+    return shlex.join(["gascalc-cli"] + args)
+
+
 class Tools:
     def __init__(self, cli, reference):
         self.cli, self.reference = cli, reference
 
-    def run(self, args, stdin=""):
-        return subprocess.run(args, input=stdin, capture_output=True, text=True, encoding="utf-8")
+    def run(self, args, stdin="", statuses=(0, 1)):
+        r = subprocess.run(args, input=stdin, capture_output=True, text=True, encoding="utf-8")
+        if r.returncode not in statuses:
+            raise RuntimeError(f"{shlex.join(args)}: {r.stderr}")
+        return r
 
     def version(self):
         return self.run([self.cli, "--version"]).stdout.strip()
 
     def single(self, method, options, precision, details=False):
-        """(exit status, output lines, message lines) of one calculation."""
+        """(exit status, output lines, message lines) of one method on its own boxes."""
         args = [self.cli, method, "--precision", str(precision)]
         for name, value in options.items():
             args.append(f"--{name}={value}")
         r = self.run(args + (["--details"] if details else []))
-        if r.returncode not in (0, 1):
-            raise RuntimeError(f"{shlex.join(args)}: {r.stderr}")
         return r.returncode, r.stdout.splitlines(), r.stderr.splitlines()
 
-    def cells(self, method, options):
-        """The --details cells of one calculation at the finest step, as numbers."""
-        status, lines, messages = self.single(method, options, STEP_DIGITS, details=True)
-        if status != 0:
-            raise RuntimeError(f"{method} {options}: " + "; ".join(messages))
-        return {k: float(v) for k, v in (line.split("=", 1) for line in lines)}
+    def all_json(self, state, precision, details=False):
+        """`all --json` on one state: the command as the report prints it, and
+        per method its object (results, typed inputs, cells) or None where it failed."""
+        args = ["all", *state_arguments(*state), "--precision", str(precision), "--json"] + \
+            (["--details"] if details else [])
+        objects = {o["method"]: o for o in map(json.loads, self.run([self.cli] + args).stdout.splitlines())}
+        return shown(args), {m: objects.get(m) for m in METHODS}
 
-    def batch(self, method, rows):
-        """Each row's results from the program at the finest step: dict or None where it failed."""
-        table = rows_csv(method, rows)
-        args = [self.cli, method, "--batch", "-", "--precision", str(STEP_DIGITS)]
-        r = self.run(args, table)
-        if r.returncode not in (0, 1):
-            raise RuntimeError(f"{shlex.join(args)}: {r.stderr}")
-        return results_of(r.stdout, len(rows))
+    def all_batch(self, states):
+        """Per method, each state's results: dict, or None where the method failed."""
+        r = self.run([self.cli] + ALL_BATCH, csv_text(BATCH_HEADER.split(","), [batch_row(*s) for s in states]))
+        records = records_of(r.stdout, len(states))
+        return {m: results_of(records, m + "_") for m in METHODS}
 
-    def referenced(self, method, rows):
-        r = self.run([self.reference, method], rows_csv(method, rows))
-        if r.returncode != 0:
-            raise RuntimeError(f"{self.reference} {method}: {r.stderr}")
-        return results_of(r.stdout, len(rows))
+    def referenced(self, method, states):
+        rows = [reference_values(method, *s) for s in states]
+        r = self.run([self.reference, method], csv_text(OPTIONS[method], rows), statuses=(0,))
+        return results_of(records_of(r.stdout, len(states)))
 
 
-def rows_csv(method, rows):
+def csv_text(header, rows):
     out = io.StringIO()
     w = csv.writer(out, lineterminator="\n")
-    w.writerow(OPTIONS[method])
-    for row in rows:
-        w.writerow([row[o] for o in OPTIONS[method]])
+    w.writerow(header)
+    w.writerows(rows)
     return out.getvalue()
 
 
-def results_of(table, count):
+def records_of(table, count):
     records = list(csv.DictReader(io.StringIO(table)))
     if len(records) != count:
         raise RuntimeError(f"expected {count} result rows, got {len(records)}")
-    out = []
-    for rec in records:
-        if rec["error"]:
-            out.append(None)
-        else:
-            out.append({k: float(rec[k]) for k in ("z", "K") if k in rec})
-    return out
+    return records
+
+
+def results_of(records, prefix=""):
+    """The z and K of each record (those it has), or None where its error column is not empty."""
+    return [None if rec[prefix + "error"] else
+            {k: float(rec[prefix + k]) for k in ("z", "K") if prefix + k in rec} for rec in records]
 
 
 # ---------------------------------------------------------------------------
@@ -303,26 +329,29 @@ def results_of(table, count):
 def check_worked_examples(tools, examples):
     density, n2, co2 = TYPICAL_GAS
     lines = [
-        "| p, МПа / MPa | T, K | Pизб, кгс/см² / gauge, kgf/cm² | t, °C | ожидается Кc / expected Kc "
-        "| программа / program | 10 знаков / 10 digits | итог / result |",
-        "|---:|---:|---:|---:|---:|---:|---:|:---:|",
+        "| p, МПа / MPa | T, K | Pбар, кгс/см² / pbar, kgf/cm² | Pизб, кгс/см² / gauge, kgf/cm² | t, °C "
+        "| ожидается Кc / expected Kc | программа / program | 10 знаков / 10 digits | итог / result "
+        "| команда / command |",
+        "|---:|---:|---:|---:|---:|---:|---:|---:|:---:|---|",
     ]
     failed = 0
     for p, kelvin, expected in examples:
-        boxes = box_values("nx19", p, kelvin, TYPICAL_GAS)
-        decimals = len(expected.split(".")[1])
-        _, shown, _ = tools.single("nx19", boxes, decimals)
-        _, fine, _ = tools.single("nx19", boxes, STEP_DIGITS)
-        got = dict(line.split("=", 1) for line in shown).get("K", "—")
+        state = (p, kelvin, TYPICAL_GAS)
+        command, rounded = tools.all_json(state, len(expected.split(".")[1]))
+        _, fine = tools.all_json(state, STEP_DIGITS)
+        rounded, fine = rounded["nx19"] or {}, fine["nx19"] or {}
+        got, fine_k = rounded.get("K", "—"), fine.get("K", "—")
         ok = got != "—" and Decimal(got) == Decimal(expected)
         failed += not ok
-        fine_k = dict(line.split("=", 1) for line in fine).get("K", "—")
-        lines.append(f"| {p} | {kelvin} | {boxes['pgauge']} | {boxes['t']} | {expected} | {got} | {fine_k} "
-                     f"| {verdict(ok)} |")
+        typed = " | ".join(fine.get("inputs", {}).get(o, "—") for o in ("pbar", "pgauge", "t"))
+        lines.append(f"| {p} | {kelvin} | {typed} | {expected} | {got} | {fine_k} | {verdict(ok)} | `{command}` |")
     intro = (f"Газ / gas: ρ = {density} кг/м³ (kg/m³), N2 = {n2} %, CO2 = {co2} %; "
              "давление абсолютное / absolute pressure. "
-             f"Программа округляет до стольких знаков, сколько печатает источник; "
-             "the program rounds to the digits the source prints.")
+             "Программа округляет до стольких знаков, сколько печатает источник (объект nx19 команды; 10 знаков — "
+             "та же команда с --precision 10); the program rounds to the digits the source prints (the nx19 object "
+             "of the command; 10 digits: the same command with --precision 10). Pбар, Pизб, t — тексты, которые "
+             "программа сама ввела в поля NX-19 мод. (inputs в `--json`) / the texts the program itself typed into "
+             "NX-19 mod's boxes.")
     return [intro, ""] + lines, failed
 
 
@@ -388,14 +417,28 @@ def verdict(ok):
 def check_grid(tools, grid):
     pressures, temperatures, gases = grid
     states = [(p, t, g) for g in gases for t in temperatures for p in pressures]
+    kpa, below = ATMOSPHERE_PA / 1000, ATMOSPHERE_PA * (1 - GOST_MMHG_PA / MMHG_PA)
     lines = [
         f"Сетка / grid: p = {pressures[0]} … {pressures[-1]} МПа / MPa ({len(pressures)} значений / values), "
         f"T = {temperatures[0]} … {temperatures[-1]} K ({len(temperatures)}), {len(gases)} газов / gases "
         "(ρ кг/м³ / kg/m³, N2 %, CO2 %): " + "; ".join(f"{d}, {n}, {c}" for d, n, c in gases) + ".",
         "",
-        f"Программа: шаг 0.1^{STEP_DIGITS}; эталон: независимая реализация в double без округления "
-        "(tests/reference/reference.cpp). Program at its finest step; the reference: a plain double "
-        "reimplementation, unrounded.",
+        f"Программа: `{shown(ALL_BATCH)}`, строки / rows `{BATCH_HEADER}` с pbar = 0 (шаг 0.1^{STEP_DIGITS}; "
+        "в единицы полей каждого метода переводит сама программа). Эталон: `gascalc-reference МЕТОД` — независимая "
+        "реализация в double без округления (tests/reference/reference.cpp); то же состояние в единицах полей метода "
+        "пересчитывает генератор, в double: абсолютное давление в поле избыточного при барометрическом 0, "
+        "1 кгс/см² = 0.0980665 МПа, t = T − 273.15 °C, CO2 для ГОСТ — мольная доля; так проверяется и пересчёт "
+        "единиц программой. Program: as shown, pbar = 0, at its finest step, the program itself converting into "
+        "each method's box units. The reference: `gascalc-reference METHOD`, a plain double reimplementation, "
+        "unrounded, given the same state converted into the method's box units by this generator in double (the "
+        "absolute pressure into the gauge box with the barometric box at 0), so the program's conversion of units "
+        "is checked too.",
+        "",
+        f"Почему не `--pabs`: с ним программа вводит {kpa:g} кПа в поле барометрического давления ГОСТ 8.563.2-97 "
+        f"в мм рт. ст. по {MMHG_PA!r} Па, а формула ГОСТ читает мм рт. ст. как 13.595 × 9.80665 = {GOST_MMHG_PA:.8g} "
+        f"Па, и ГОСТ считал бы при давлении на {below:.2f} Па ниже заданного. Why not `--pabs`: with it the program "
+        f"types {kpa:g} kPa into GOST 8.563.2-97's barometric box in mm Hg of {MMHG_PA!r} Pa, which GOST's formula "
+        f"reads as 13.595 × 9.80665 = {GOST_MMHG_PA:.8g} Pa, and GOST would compute {below:.2f} Pa below the state.",
         "",
         "| метод / method | точек / points | сбой программы / program fails | сбой эталона / reference fails "
         "| расхождение сбоев / fails differ | max \\|Δz\\| | max \\|ΔK\\| | совпадение знаков / digits agreeing "
@@ -403,9 +446,9 @@ def check_grid(tools, grid):
         "|---|---:|---:|---:|---:|---:|---:|---:|:---:|",
     ]
     failed, agreement, where = 0, {}, []
+    results = tools.all_batch(states)
     for method in METHODS:
-        rows = [box_values(method, *s) for s in states]
-        program, reference = tools.batch(method, rows), tools.referenced(method, rows)
+        program, reference = results[method], tools.referenced(method, states)
         differ = sum((a is None) != (b is None) for a, b in zip(program, reference))
         deltas = {"z": 0.0, "K": 0.0}
         for a, b in zip(program, reference):
@@ -486,9 +529,9 @@ def grid_axes(pressures, temperatures):
 def picture_curves(tools, pressures, out, work):
     """K against absolute pressure on five isotherms, one panel per method, on the same axes."""
     panels, lowest = [], 1.0
+    every = tools.all_batch([(p, t, TYPICAL_GAS) for t in ISOTHERMS for p in pressures])
     for method in METHODS:
-        rows = [box_values(method, p, t, TYPICAL_GAS) for t in ISOTHERMS for p in pressures]
-        results = tools.batch(method, rows)
+        results = every[method]
         lowest = min([lowest] + [r["K"] for r in results if r])
         data = os.path.join(work, f"curves-{method}.dat")
         write_data(data, [[(float(p), r["K"] if r else None)
@@ -507,9 +550,8 @@ def picture_curves(tools, pressures, out, work):
 def picture_difference(tools, plane, out, work):
     """Кc(NX-19 mod) − K(GERG-91 mod) over the p–T plane."""
     pressures, temperatures = plane
-    states = [(p, t) for t in temperatures for p in pressures]
-    nx = tools.batch("nx19", [box_values("nx19", p, t, TYPICAL_GAS) for p, t in states])
-    gerg = tools.batch("gerg91", [box_values("gerg91", p, t, TYPICAL_GAS) for p, t in states])
+    results = tools.all_batch([(p, t, TYPICAL_GAS) for t in temperatures for p in pressures])
+    nx, gerg = results["nx19"], results["gerg91"]
     differences = [a["K"] - b["K"] if a and b else None for a, b in zip(nx, gerg)]
     data = os.path.join(work, "difference.dat")
     write_data(data, [[(float(p), float(t), differences[j * len(pressures) + i]) for i, p in enumerate(pressures)]
@@ -537,13 +579,20 @@ def picture_f_ranges(tools, plane, out, work):
     """Where NX-19 mod's F ranges hold over the p–T plane, from the program's Ра and dТа.
 
     For one gas Ра depends on the pressure alone and dТа on the temperature
-    alone, so one run per pressure and one per temperature give the plane."""
+    alone, so the i-th run, at the i-th pressure and the i-th temperature (the
+    last of the shorter list once it runs out), gives one of each."""
     pressures, temperatures = plane
-    fixed = box_values("nx19", "1", "290", TYPICAL_GAS)
-    pa = [tools.cells("nx19", {**fixed, "pgauge": box_values("nx19", p, "290", TYPICAL_GAS)["pgauge"]})["Pa"]
-          for p in pressures]
-    dta = [tools.cells("nx19", {**fixed, "t": box_values("nx19", "1", t, TYPICAL_GAS)["t"]})["dTa"]
-           for t in temperatures]
+    pa, dta = [], []
+    for i in range(max(len(pressures), len(temperatures))):
+        p, t = pressures[min(i, len(pressures) - 1)], temperatures[min(i, len(temperatures) - 1)]
+        command, runs = tools.all_json((p, t, TYPICAL_GAS), STEP_DIGITS, details=True)
+        if runs["nx19"] is None:
+            raise RuntimeError(f"{command}: NX-19 mod gives no value")
+        cells = runs["nx19"]["details"]
+        if i < len(pressures):
+            pa.append(float(cells["Pa"]))
+        if i < len(temperatures):
+            dta.append(float(cells["dTa"]))
     data = os.path.join(work, "ranges.dat")
     write_data(data, [[(float(p), float(t)) + F_RANGE_COLOUR[f_range(a, d)] for p, a in zip(pressures, pa)]
                       for t, d in zip(temperatures, dta)], "\n")
@@ -617,11 +666,17 @@ def main():
         "",
         "Каждое значение получено запуском `gascalc-cli` — того же расчёта, что в окне программы. "
         "Every value comes from running `gascalc-cli`, the same calculation as in the program's window. "
-        "Состояние газа вводится в единицах каждого метода: абсолютное давление — в поле избыточного давления "
-        "при барометрическом 0 (ГОСТ и NX-19: кгс/см², 1 кгс/см² = 0.0980665 МПа; GERG-91: МПа), t = T − 273.15 °C, "
-        "CO2 для ГОСТ — мольная доля. A gas state is typed in each method's units: the absolute pressure into the "
-        "gauge box with the barometric box at 0 (GOST and NX-19: kgf/cm²; GERG-91: MPa), t = T − 273.15 °C, "
-        "CO2 as a mole fraction for GOST.",
+        "Состояние газа (давление, температура, плотность, CO2, N2) задаётся командой `gascalc-cli all` с единицами "
+        "у значений; в единицы полей каждого метода его переводит сама программа (15 значащих цифр). Таблица 1 и "
+        "рис. 3 — `all --pabs … --json` (абсолютное давление программа делит на 101.325 кПа барометрического и "
+        "остальное избыточное); таблица 3 и рис. 1, 2 — `all --batch`, абсолютное давление в поле избыточного при "
+        "барометрическом 0; только таблицы раздела 2, закреплённые тестами на вводе самого метода, — командой "
+        "метода. A gas state (pressure, temperature, density, CO2, N2) is given to `gascalc-cli all` with units on "
+        "its values; the program itself converts it into each method's box units (15 significant digits). Table 1 "
+        "and Fig. 3 come from `all --pabs … --json` (the program splits the absolute pressure into 101.325 kPa "
+        "barometric and the rest gauge); table 3 and Figs. 1 and 2 from `all --batch`, the absolute pressure into "
+        "the gauge box with the barometric one at 0; only the tables of section 2, which the tests pin on a "
+        "method's own inputs, come from that method's command.",
         "",
         "## 1. Примеры ГОСТ 30319.2-96, приложение Г (NX-19 мод.) / worked examples of GOST 30319.2-96, Appendix Г",
         "",
@@ -629,14 +684,19 @@ def main():
         "",
         "## 2. Значения, закреплённые тестами программы / figures pinned by the program's tests",
         "",
+        "Здесь каждый метод считает сам по себе, на вводе теста в единицах своих полей: "
+        "`gascalc-cli МЕТОД [ввод] --precision ШАГ`. "
         "Ожидается то, что печатает программа, знак в знак; сбой — сообщения программы (номера позиций). "
+        "Here each method runs on its own, on the test's inputs in its own box units: "
+        "`gascalc-cli METHOD [inputs] --precision STEP`. "
         "Expected is the program's output, character for character; a failure is the program's messages "
         f"(`{FAIL}…`, positions shown).",
         "",
     ] + pinned + [
         "",
-        "Промежуточные величины (ячейки расчёта, `--details`): текст знак в знак, или «≈» — в пределах половины "
-        "последнего знака. Intermediate quantities (the calculation's cells, `--details`): the text character for "
+        "Промежуточные величины (ячейки расчёта, `gascalc-cli МЕТОД [ввод] --precision ШАГ --details`): текст знак в "
+        "знак, или «≈» — в пределах половины последнего знака. Intermediate quantities (the calculation's cells, "
+        "`gascalc-cli METHOD [inputs] --precision STEP --details`): the text character for "
         "character, or \"≈\": within half a unit of the last digit shown.",
         "",
     ] + cells + [
