@@ -5,12 +5,16 @@
 
 #include "cli/calculator.h"
 #include "cli/csv.h"
+#include "cli/parallel_rows.h"
 
 namespace gascalc::cli {
 
 namespace {
 
 constexpr std::string_view kPrecisionColumn = "precision";
+// Rows handed to a worker at a time: enough that handing over costs little
+// beside the rows' own work, few enough that the first results come soon.
+constexpr std::size_t kChunkRows = 256;
 
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
@@ -72,43 +76,69 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     outRecord.emplace_back("error");
     writeCsvRecord(out, outRecord, delimiter);
 
-    Calculator calculator(method);
-    std::vector<std::string> fields;
-    int status = 0;
-    while (reader.next(fields, error)) {
-        if (fields.size() == 1 && fields[0].empty() && error.empty()) continue;  // a blank line
+    // One record read, as the row's work needs it: the fields, where it began
+    // and what the reader found wrong with it.
+    struct Row {
+        std::vector<std::string> fields;
+        std::string error;
+        std::size_t line = 0;
+    };
+    struct Result {
+        std::vector<std::string> record;
+        bool failed = false;
+    };
+    auto readRow = [&](Row& row) {
+        while (reader.next(row.fields, row.error)) {
+            if (row.fields.size() == 1 && row.fields[0].empty() && row.error.empty()) continue;  // a blank line
+            row.line = reader.line();
+            return true;
+        }
+        return false;
+    };
+    auto computeRow = [&](Calculator& calculator, Row& row, Result& result) {
+        const std::vector<std::string>& fields = row.fields;
+        std::string fault = std::move(row.error);
         Inputs inputs;
         inputs.precision = options.precision;
-        if (error.empty() && fields.size() != header.size())
-            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        for (std::size_t i = 0; error.empty() && i < fields.size(); ++i) {
+        if (fault.empty() && fields.size() != header.size())
+            fault = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
+        for (std::size_t i = 0; fault.empty() && i < fields.size(); ++i) {
             if (columns[i].empty()) {
                 if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision))
-                    error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
+                    fault = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
                 continue;
             }
             std::string value = options.decimalComma ? replaced(fields[i], ',', '.') : fields[i];
             if (!acceptsNumber(value))
-                error = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
+                fault = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
             else
                 inputs.values.emplace_back(columns[i], std::move(value));
         }
 
-        outRecord = fields;
-        outRecord.resize(header.size());
-        if (error.empty()) {
+        std::vector<std::string>& record = result.record;
+        record = fields;
+        record.resize(header.size());
+        if (fault.empty()) {
             const Outcome outcome = calculator.run(inputs, false);
             for (const auto& [name, text] : outcome.results)
-                outRecord.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
-            error = joined(outcome.messages);
+                record.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
+            fault = joined(outcome.messages);
         } else {
-            outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-            error = "line " + std::to_string(reader.line()) + ": " + error;
+            record.insert(record.end(), method.resultNames.size(), "");
+            fault = "line " + std::to_string(row.line) + ": " + fault;
         }
-        if (!error.empty()) status = 1;
-        outRecord.push_back(error);
-        writeCsvRecord(out, outRecord, delimiter);
-    }
+        result.failed = !fault.empty();
+        record.push_back(fault);
+    };
+    int status = 0;
+    auto writeRow = [&](Result& result) {
+        if (result.failed) status = 1;
+        writeCsvRecord(out, result.record, delimiter);
+        return true;
+    };
+    mapInOrder<Row, Result>(
+        options.jobs, kChunkRows, readRow, [&] { return std::make_unique<Calculator>(method); }, computeRow,
+        writeRow);
     return status;
 }
 

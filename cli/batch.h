@@ -12,6 +12,7 @@ struct BatchOptions {
     char delimiter = 0;          // 0: chosen from the header
     bool decimalComma = false;   // values and results use a decimal comma
     int precision = -1;          // for rows without a precision of their own; −1: the panel's own
+    int jobs = 1;                // rows computed on this many threads at once, in input order all the same
 };
 
 // Answers the exit status: 0 every row computed, 1 some row failed, 2 the

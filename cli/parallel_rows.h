@@ -1,0 +1,139 @@
+// An ordered, bounded pipeline: records read on the calling thread go in
+// chunks to worker threads, each with a state of its own made on that thread,
+// and the results come back to the calling thread in input order, each chunk
+// as soon as it and every chunk before it are done.
+//
+// Memory stays bounded whatever the input's length: at most kChunksPerJob
+// chunks per worker are read ahead of the writer. With one job nothing is
+// handed over: read, map and write alternate on the calling thread.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace gascalc::cli {
+
+// The number of worker threads when none is asked for: one per core.
+int defaultJobs();
+
+inline constexpr std::size_t kChunksPerJob = 3;
+
+// read(In&) fills the next record and answers false at the end of the input;
+// makeState() makes one worker's state; map(State&, In&, Out&) fills the
+// result of one record; write(Out&) takes the results in input order and
+// answers false to stop (nothing more is read or written). An exception from
+// any of them reaches the caller after every worker has stopped.
+template <class In, class Out, class Read, class MakeState, class Map, class Write>
+void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, MakeState&& makeState, Map&& map, Write&& write) {
+    if (jobs <= 1) {
+        auto state = makeState();
+        In in;
+        Out out;
+        while (read(in)) {
+            map(*state, in, out);
+            if (!write(out)) return;
+        }
+        return;
+    }
+
+    struct Chunk {
+        std::vector<In> in;
+        std::vector<Out> out;
+        std::exception_ptr error;
+        bool done = false;
+    };
+    std::mutex mutex;
+    std::condition_variable work;  // a chunk is waiting, or the pipeline stops
+    std::condition_variable done;  // a chunk is done
+    std::deque<Chunk*> waiting;
+    bool stopping = false;
+
+    auto worker = [&] {
+        std::optional<decltype(makeState())> state;
+        for (;;) {
+            Chunk* chunk;
+            {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [&] { return stopping || !waiting.empty(); });
+                if (stopping) return;
+                chunk = waiting.front();
+                waiting.pop_front();
+            }
+            try {
+                if (!state) state.emplace(makeState());
+                for (std::size_t i = 0; i < chunk->in.size(); ++i) map(**state, chunk->in[i], chunk->out[i]);
+            } catch (...) {
+                chunk->error = std::current_exception();
+            }
+            {
+                std::lock_guard lock(mutex);
+                chunk->done = true;
+            }
+            done.notify_all();
+        }
+    };
+
+    // In input order; the front is written next. Declared before the crew, so
+    // that no chunk goes while a worker may still be on it.
+    std::deque<std::unique_ptr<Chunk>> inFlight;
+    // Stops and joins the workers however the caller's loop ends.
+    struct Crew {
+        std::mutex& mutex;
+        std::condition_variable& work;
+        bool& stopping;
+        std::vector<std::thread> threads;
+        ~Crew() {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            work.notify_all();
+            for (std::thread& t : threads) t.join();
+        }
+    } crew{mutex, work, stopping, {}};
+
+    const std::size_t limit = static_cast<std::size_t>(jobs) * kChunksPerJob;
+    bool more = true;
+    for (;;) {
+        while (more && inFlight.size() < limit) {
+            auto chunk = std::make_unique<Chunk>();
+            chunk->in.reserve(chunkRows);
+            while (chunk->in.size() < chunkRows) {
+                chunk->in.emplace_back();
+                if (!(more = read(chunk->in.back()))) {
+                    chunk->in.pop_back();
+                    break;
+                }
+            }
+            if (chunk->in.empty()) break;
+            chunk->out.resize(chunk->in.size());
+            {
+                std::lock_guard lock(mutex);
+                waiting.push_back(chunk.get());
+            }
+            work.notify_one();
+            inFlight.push_back(std::move(chunk));
+            // Workers start only once there is something to do, and never more than the chunks read.
+            if (crew.threads.size() < static_cast<std::size_t>(jobs)) crew.threads.emplace_back(worker);
+        }
+        if (inFlight.empty()) return;
+        Chunk& next = *inFlight.front();
+        {
+            std::unique_lock lock(mutex);
+            done.wait(lock, [&] { return next.done; });
+        }
+        if (next.error) std::rethrow_exception(next.error);
+        for (Out& out : next.out)
+            if (!write(out)) return;
+        inFlight.pop_front();
+    }
+}
+
+}  // namespace gascalc::cli
