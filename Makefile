@@ -3,7 +3,8 @@
 # Debian packages they need.
 # `make install PREFIX=...` installs the program, `make package` builds its
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
-# half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# half of the tests, `make test-tsan` only the command-line tests under
+# ThreadSanitizer, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 BUILD  ?= build
 PREFIX ?= /usr/local
 JOBS   ?= $(shell nproc)
@@ -25,10 +26,12 @@ run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
 # The whole suite, then the same again under the sanitizers (about 4 and
-# 7 minutes from clean build directories on two cores).
+# 7 minutes from clean build directories on two cores), then the
+# command-line tests under ThreadSanitizer (about 4 more).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-tsan
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
 test-asan: deps
