@@ -136,9 +136,11 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         writeCsvRecord(out, result.record, delimiter);
         return true;
     };
+    // Input already buffered or waiting in a pipe or a file can be read at once.
+    auto inputReady = [&] { return in.rdbuf()->in_avail() > 0; };
     mapInOrder<Row, Result>(
-        options.jobs, kChunkRows, readRow, [&] { return std::make_unique<Calculator>(method); }, computeRow,
-        writeRow);
+        options.jobs, kChunkRows, readRow, inputReady, [&] { return std::make_unique<Calculator>(method); },
+        computeRow, writeRow);
     return status;
 }
 

@@ -26,12 +26,15 @@ int defaultJobs();
 inline constexpr std::size_t kChunksPerJob = 3;
 
 // read(In&) fills the next record and answers false at the end of the input;
-// makeState() makes one worker's state; map(State&, In&, Out&) fills the
+// ready() answers whether read can go on without waiting for input (a chunk
+// is handed over short rather than keep the records read so far, and their
+// results, waiting on a slow source); makeState() makes one worker's state; map(State&, In&, Out&) fills the
 // result of one record; write(Out&) takes the results in input order and
 // answers false to stop (nothing more is read or written). An exception from
 // any of them reaches the caller after every worker has stopped.
-template <class In, class Out, class Read, class MakeState, class Map, class Write>
-void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, MakeState&& makeState, Map&& map, Write&& write) {
+template <class In, class Out, class Read, class Ready, class MakeState, class Map, class Write>
+void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, MakeState&& makeState, Map&& map,
+                Write&& write) {
     if (jobs <= 1) {
         auto state = makeState();
         In in;
@@ -102,10 +105,11 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, MakeState&& makeSt
     const std::size_t limit = static_cast<std::size_t>(jobs) * kChunksPerJob;
     bool more = true;
     for (;;) {
-        while (more && inFlight.size() < limit) {
+        // Reading may wait for input only when no result waits to be written.
+        while (more && inFlight.size() < limit && (inFlight.empty() || ready())) {
             auto chunk = std::make_unique<Chunk>();
             chunk->in.reserve(chunkRows);
-            while (chunk->in.size() < chunkRows) {
+            while (chunk->in.size() < chunkRows && (chunk->in.empty() || ready())) {
                 chunk->in.emplace_back();
                 if (!(more = read(chunk->in.back()))) {
                     chunk->in.pop_back();

@@ -48,6 +48,7 @@ TEST(ParallelRows, KeepsInputOrderWithinItsBoundsAndOneStatePerThread) {
                 mostAhead = std::max(mostAhead, next - written);
                 return true;
             },
+            [] { return true; },
             [&] {
                 ++states;
                 return std::make_unique<Worker>();
@@ -84,6 +85,7 @@ TEST(ParallelRows, AWriterThatStopsEndsTheRun) {
                 in = read++;
                 return read <= 100000;
             },
+            [] { return true; },
             [] { return std::make_unique<int>(0); }, [](int&, int& in, int& out) { out = in; },
             [&](int& out) {
                 EXPECT_EQ(out, written);
@@ -91,6 +93,34 @@ TEST(ParallelRows, AWriterThatStopsEndsTheRun) {
             });
         EXPECT_EQ(written, 12);
         EXPECT_LT(read, 100);  // no more than the chunks in flight were read
+    }
+}
+
+// A source that has nothing more until it is asked again (a person typing, a
+// live feed) gets the results of every record it gave before the pipeline
+// waits on it; with input at hand the chunks fill.
+TEST(ParallelRows, ASlowSourceHasEveryResultBeforeItIsWaitedOn) {
+    for (const int jobs : {2, 5}) {
+        int next = 0;
+        int written = 0;
+        auto waits = [&] { return next % 10 == 0; };  // reading record `next` would wait
+        mapInOrder<int, int>(
+            jobs, 256,
+            [&](int& in) {
+                if (next == 95) return false;
+                if (waits()) {
+                    EXPECT_EQ(written, next) << "record " << next << " with " << jobs << " jobs";
+                }
+                in = next++;
+                return true;
+            },
+            [&] { return !waits(); },
+            [] { return std::make_unique<int>(0); }, [](int&, int& in, int& out) { out = in; },
+            [&](int& out) {
+                EXPECT_EQ(out, written++);
+                return true;
+            });
+        EXPECT_EQ(written, 95);
     }
 }
 
@@ -105,6 +135,7 @@ TEST(ParallelRows, AFailureReachesTheCallerInOrder) {
                     in = next++;
                     return in < 1000;
                 },
+                [] { return true; },
                 [] { return std::make_unique<int>(0); },
                 [](int&, int& in, int& out) {
                     if (in == 301) throw std::runtime_error("row 301");
