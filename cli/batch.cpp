@@ -43,13 +43,13 @@ std::string joined(const std::vector<std::string>& messages) {
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
     CsvReader reader(in, options.delimiter);
     std::vector<std::string> header;
-    std::string error;
-    if (!reader.next(header, error)) {
+    std::string headerError;
+    if (!reader.next(header, headerError)) {
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return 2;
     }
-    if (!error.empty()) {
-        err << "gascalc-cli: header row: " << error << '\n';
+    if (!headerError.empty()) {
+        err << "gascalc-cli: header row: " << headerError << '\n';
         return 2;
     }
     // Which option each column feeds; the precision column is marked by an empty name.
@@ -97,20 +97,20 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     };
     auto computeRow = [&](Calculator& calculator, Row& row, Result& result) {
         const std::vector<std::string>& fields = row.fields;
-        std::string fault = std::move(row.error);
+        std::string error = std::move(row.error);
         Inputs inputs;
         inputs.precision = options.precision;
-        if (fault.empty() && fields.size() != header.size())
-            fault = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        for (std::size_t i = 0; fault.empty() && i < fields.size(); ++i) {
+        if (error.empty() && fields.size() != header.size())
+            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
+        for (std::size_t i = 0; error.empty() && i < fields.size(); ++i) {
             if (columns[i].empty()) {
                 if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision))
-                    fault = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
+                    error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
                 continue;
             }
             std::string value = options.decimalComma ? replaced(fields[i], ',', '.') : fields[i];
             if (!acceptsNumber(value))
-                fault = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
+                error = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
             else
                 inputs.values.emplace_back(columns[i], std::move(value));
         }
@@ -118,17 +118,17 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         std::vector<std::string>& record = result.record;
         record = fields;
         record.resize(header.size());
-        if (fault.empty()) {
+        if (error.empty()) {
             const Outcome outcome = calculator.run(inputs, false);
             for (const auto& [name, text] : outcome.results)
                 record.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
-            fault = joined(outcome.messages);
+            error = joined(outcome.messages);
         } else {
             record.insert(record.end(), method.resultNames.size(), "");
-            fault = "line " + std::to_string(row.line) + ": " + fault;
+            error = "line " + std::to_string(row.line) + ": " + error;
         }
-        result.failed = !fault.empty();
-        record.push_back(fault);
+        result.failed = !error.empty();
+        record.push_back(error);
     };
     int status = 0;
     auto writeRow = [&](Result& result) {
