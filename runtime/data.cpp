@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -117,10 +118,11 @@ constexpr std::array<long double, 28> kExactPowersOfTen = [] {
 // integer; where it is at least 1e14 + 1 and below 1e15 − 16, the steps stop
 // at the same k (one step earlier the value is below 1e14 − 1.5). Answers
 // false outside those bounds, for the step-by-step scaling to decide.
-bool scaledAtOnce(long double a, std::int64_t& n, int& p) {
-    if (!(a >= 1e-13L && a < 5e12L)) return false;
+bool scaledAtOnce(double a, std::int64_t& n, int& p) {
+    if (!(a >= 1e-13 && a < 5e12)) return false;
     // k = 14 − ⌊log10 a⌋, estimated from the binary exponent (off by one at most).
-    int k = 14 - ((std::ilogb(static_cast<double>(a)) * 1233) >> 12);
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;  // a is normal
+    int k = 14 - ((binaryExponent * 1233) >> 12);
     if (k < 0 || k > 27) return false;
     long double e = a * kExactPowersOfTen[static_cast<std::size_t>(k)];
     if (e >= 1e15L && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
@@ -310,8 +312,7 @@ std::string formatReal(double x) {
     const bool negative = x < 0;
     std::int64_t n;
     int p;
-    const long double a = std::fabs(static_cast<long double>(x));
-    if (!scaledAtOnce(a, n, p)) scaledStepByStep(a, n, p);
+    if (!scaledAtOnce(std::fabs(x), n, p)) scaledStepByStep(std::fabs(static_cast<long double>(x)), n, p);
     char digits[15];
     // Two independent halves of 7 and 8 digits.
     auto high = static_cast<std::uint32_t>(n / 100'000'000);
