@@ -46,9 +46,13 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
         return;
     }
 
+    // A chunk's records are used again for later chunks, so that reading and
+    // mapping fill texts that already have room instead of allocating anew
+    // on one thread what another frees.
     struct Chunk {
         std::vector<In> in;
         std::vector<Out> out;
+        std::size_t count = 0;  // records in use
         std::exception_ptr error;
         bool done = false;
     };
@@ -71,7 +75,7 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
             }
             try {
                 if (!state) state.emplace(makeState());
-                for (std::size_t i = 0; i < chunk->in.size(); ++i) map(**state, chunk->in[i], chunk->out[i]);
+                for (std::size_t i = 0; i < chunk->count; ++i) map(**state, chunk->in[i], chunk->out[i]);
             } catch (...) {
                 chunk->error = std::current_exception();
             }
@@ -86,6 +90,7 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
     // In input order; the front is written next. Declared before the crew, so
     // that no chunk goes while a worker may still be on it.
     std::deque<std::unique_ptr<Chunk>> inFlight;
+    std::vector<std::unique_ptr<Chunk>> spare;  // written, to be filled again
     // Stops and joins the workers however the caller's loop ends.
     struct Crew {
         std::mutex& mutex;
@@ -107,17 +112,22 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
     for (;;) {
         // Reading may wait for input only when no result waits to be written.
         while (more && inFlight.size() < limit && (inFlight.empty() || ready())) {
-            auto chunk = std::make_unique<Chunk>();
-            chunk->in.reserve(chunkRows);
-            while (chunk->in.size() < chunkRows && (chunk->in.empty() || ready())) {
-                chunk->in.emplace_back();
-                if (!(more = read(chunk->in.back()))) {
-                    chunk->in.pop_back();
-                    break;
-                }
+            std::unique_ptr<Chunk> chunk;
+            if (spare.empty()) {
+                chunk = std::make_unique<Chunk>();
+                chunk->in.resize(chunkRows);
+                chunk->out.resize(chunkRows);
+            } else {
+                chunk = std::move(spare.back());
+                spare.pop_back();
             }
-            if (chunk->in.empty()) break;
-            chunk->out.resize(chunk->in.size());
+            chunk->count = 0;
+            chunk->done = false;
+            while (chunk->count < chunkRows && (chunk->count == 0 || ready())) {
+                if (!(more = read(chunk->in[chunk->count]))) break;
+                ++chunk->count;
+            }
+            if (chunk->count == 0) break;
             {
                 std::lock_guard lock(mutex);
                 waiting.push_back(chunk.get());
@@ -134,8 +144,9 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
             done.wait(lock, [&] { return next.done; });
         }
         if (next.error) std::rethrow_exception(next.error);
-        for (Out& out : next.out)
-            if (!write(out)) return;
+        for (std::size_t i = 0; i < next.count; ++i)
+            if (!write(next.out[i])) return;
+        spare.push_back(std::move(inFlight.front()));
         inFlight.pop_front();
     }
 }
