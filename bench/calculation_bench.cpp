@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/jobs:" + std::to_string(jobs)).c_str(),
                                          throughBatch, c, jobs)
                 ->UseRealTime()
+                ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
     }
     MedianReporter medians;
@@ -172,16 +173,20 @@ int main(int argc, char** argv) {
                     1e9 / ours >= c.target ? "yes" : "NO");
     }
 
+    // On a machine where other work takes the cores the gain cannot show;
+    // the CPU time of all threads per row then tells what two jobs cost.
     const double batchRows = 16.0 * kRows;
-    std::printf("\n%-8s %14s %14s %8s %10s %6s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target", "ok");
+    std::printf("\n%-8s %14s %14s %8s %10s %6s %16s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target", "ok",
+                "CPU 2 jobs/1 job");
     for (const MethodCase& c : cases()) {
         const double one = medians[std::string("batch/") + c.name + "/jobs:1"];
         const double two = medians[std::string("batch/") + c.name + "/jobs:2"];
         if (one == 0 || two == 0) continue;
         const double gain = one / two;
         const bool ok = gain >= kTwoJobsGain && batchRows * 1e9 / two >= c.twoJobsTarget;
-        std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s\n", c.name, batchRows * 1e9 / one, batchRows * 1e9 / two,
-                    gain, c.twoJobsTarget, ok ? "yes" : "NO");
+        const std::string base = std::string("batch/") + c.name + "/jobs:";
+        std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s %15.2fx\n", c.name, batchRows * 1e9 / one, batchRows * 1e9 / two,
+                    gain, c.twoJobsTarget, ok ? "yes" : "NO", medians.cpu(base + "2") / medians.cpu(base + "1"));
     }
     return 0;
 }
