@@ -67,8 +67,9 @@ double readReal(TData& event, const Link& link, double def);
 std::string readText(TData& event, const Link& link, const std::string& def);
 void readValue(TData& event, const Link& link, const TData* def, TData& out);
 
-// The same on this thread's current runtime; without one they do nothing and
-// answer false.
+// The live/quiet switch and the start-up list of this thread's current
+// runtime, for the elements (see Runtime); with no runtime current they do
+// nothing and answer false.
 void goLive();
 void goQuiet();
 bool isLive();
