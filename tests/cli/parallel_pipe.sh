@@ -3,6 +3,7 @@
 # gives the bytes of one gascalc-cli run, and reports the failed rows' blocks
 # in its exit status.
 program=$1
+command -v parallel > /dev/null || { echo "FAIL: GNU parallel is not installed (scripts/install-deps.sh installs it)"; exit 1; }
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
 export HOME="$dir"  # parallel keeps its notes in $HOME/.parallel
