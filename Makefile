@@ -3,7 +3,8 @@
 # Debian packages they need.
 # `make install PREFIX=...` installs the program, `make package` builds its
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
-# half of the tests, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
+# half of the tests, `make test-tsan` only the command-line tests under
+# ThreadSanitizer, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 # `make validation` writes the validation report into $(BUILD)/validation.
 # `make windows` cross-builds gascalc-cli.exe in $(WIN_BUILD), `make
 # package-windows` zips it, `make test-windows` runs it under wine.
@@ -15,8 +16,8 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 SHOTS ?= docs
 
-.PHONY: deps build run test test-asan test-windows fuzz install package bench screenshot validation clean \
-        deps-windows windows package-windows
+.PHONY: deps build run test test-asan test-tsan test-windows fuzz install package bench screenshot \
+        validation clean deps-windows windows package-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -30,12 +31,14 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
-# The whole suite, the Windows tool under wine, then the suite again under the
-# sanitizers (about 4, 3 and 7 minutes from clean build directories on two cores).
+# The whole suite, the Windows tool under wine, the suite again under the
+# sanitizers, then the command-line tests under ThreadSanitizer (about 4, 3,
+# 7 and 4 minutes from clean build directories on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-tsan
 
 deps-windows:
 	@scripts/install-deps.sh windows
@@ -65,6 +68,13 @@ test-asan: deps
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The command-line tests, batches on several threads among them, under
+# ThreadSanitizer: any report fails the test it happens in.
+test-tsan: deps
+	cmake -S . -B $(BUILD)-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASCALC_TSAN=ON -DGASCALC_GUI=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-tsan -j $(JOBS) --target cli_tests gascalc-cli
+	cd $(BUILD)-tsan && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --output-on-failure -j $(JOBS) -L cli
 
 fuzz:
 	@scripts/install-deps.sh fuzz
@@ -98,4 +108,4 @@ bench: deps
 	@for b in $(BUILD)-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz $(WIN_BUILD)
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-tsan $(BUILD)-fuzz $(WIN_BUILD)

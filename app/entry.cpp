@@ -1,6 +1,5 @@
 #include "app/entry.h"
 
-#include <memory>
 #include <string_view>
 
 #include "app/version.h"
@@ -34,16 +33,11 @@ void showSchemeInfo() {
 }
 
 int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop) {
-    goQuiet();
-    auto scheme = std::make_unique<TClassMainForm_1A57300>();
-    goLive();
-    runStartup();
-    const int result = messageLoop(*scheme);
-    // The main window's closing has made the hooks quiet already; a loop that
-    // ended otherwise must not let the freeing deliver anything either.
-    goQuiet();
-    scheme.reset();
-    return result;
+    // The main window's closing makes the runtime quiet; a loop that ended
+    // otherwise is made quiet by the host before the scheme is freed.
+    SchemeHost<TClassMainForm_1A57300> host;
+    auto use = host.use();
+    return messageLoop(host.scheme());
 }
 
 }  // namespace gascalc::app

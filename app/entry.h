@@ -18,9 +18,10 @@ std::optional<std::string> commandLineInfo(int argc, const char* const* argv);
 // The scheme info box, with no owner window.
 void showSchemeInfo();
 
-// Builds the main scheme while the hooks are quiet, switches them live, runs
-// the start routines, then the message loop until the main window closes, and
-// frees the scheme quietly. Answers what the loop answers.
+// Builds the main scheme under a runtime of its own with the services in
+// force on this thread, runs its start routines, then the message loop until
+// the main window closes, and frees the scheme quietly. Answers what the loop
+// answers.
 int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop);
 
 }  // namespace gascalc::app

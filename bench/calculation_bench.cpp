@@ -1,17 +1,21 @@
 // Whole calculations with no window: rows per second of each method through
 // the program's own schemes (cli::Calculator, new inputs every row, as the
-// batch mode runs them), beside the same method written as plain C++.
-// Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 50 000.
+// batch mode runs them), beside the same method written as plain C++; then
+// whole batches (CSV in, CSV out) on one thread and on two, and the gain.
+// Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 100 000;
+// with two jobs 1.7 times one job, and 180 000 rows/s for GERG-91 mod and NX-19 mod.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/hand_written.h"
 #include "bench/summary.h"
+#include "cli/batch.h"
 #include "cli/calculator.h"
 
 namespace gascalc::bench {
@@ -29,13 +33,18 @@ struct MethodCase {
     const char* name;
     std::vector<Range> ranges;  // in the method's option order
     double target;              // rows per second
+    double twoJobsTarget;       // batch rows per second with two jobs; 0: only the gain counts
 };
+
+constexpr double kTwoJobsGain = 1.7;
 
 const std::vector<MethodCase>& cases() {
     static const std::vector<MethodCase> all = {
-        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000},
-        {"gerg91", {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 50'000},
-        {"nx19", {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 50'000},
+        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000, 0},
+        {"gerg91", {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 100'000,
+         180'000},
+        {"nx19", {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 100'000,
+         180'000},
     };
     return all;
 }
@@ -99,6 +108,32 @@ void throughSchemes(benchmark::State& state, const MethodCase& c) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// A whole batch: the rows as a CSV text, read, computed on `jobs` threads and written.
+void throughBatch(benchmark::State& state, const MethodCase& c, int jobs) {
+    const cli::Method& method = *cli::findMethod(c.name);
+    std::string csv;
+    for (std::size_t i = 0; i < c.ranges.size(); ++i) csv += std::string(i ? "," : "") + std::string(method.options[i]);
+    csv += '\n';
+    constexpr int kCopies = 16;  // enough rows that every thread has many chunks
+    const std::vector<Row> table = rows(c, method);
+    for (int copy = 0; copy < kCopies; ++copy) {
+        for (const Row& row : table) {
+            for (std::size_t i = 0; i < row.inputs.values.size(); ++i)
+                csv += (i ? "," : "") + row.inputs.values[i].second;
+            csv += '\n';
+        }
+    }
+    cli::BatchOptions options;
+    options.jobs = jobs;
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        std::ostringstream out;
+        std::ostringstream err;
+        if (cli::runBatch(method, in, out, err, options) != 0) state.SkipWithError("a batch row failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kCopies * static_cast<std::int64_t>(kRows));
+}
+
 void handWritten(benchmark::State& state, const MethodCase& c) {
     const std::vector<Row> table = rows(c, *cli::findMethod(c.name));
     const std::string name = c.name;
@@ -119,6 +154,12 @@ int main(int argc, char** argv) {
         if (!checked(c)) return 1;
         benchmark::RegisterBenchmark((std::string("schemes/") + c.name).c_str(), throughSchemes, c);
         benchmark::RegisterBenchmark((std::string("hand_written/") + c.name).c_str(), handWritten, c);
+        for (const int jobs : {1, 2})
+            benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/jobs:" + std::to_string(jobs)).c_str(),
+                                         throughBatch, c, jobs)
+                ->UseRealTime()
+                ->MeasureProcessCPUTime()
+                ->Unit(benchmark::kMillisecond);
     }
     MedianReporter medians;
     if (!runAll(argc, argv, medians)) return 2;
@@ -130,6 +171,22 @@ int main(int argc, char** argv) {
         if (ours == 0 || floor == 0) continue;
         std::printf("%-8s %14.0f %16.0f %13.0fx %10.0f %6s\n", c.name, 1e9 / ours, 1e9 / floor, ours / floor, c.target,
                     1e9 / ours >= c.target ? "yes" : "NO");
+    }
+
+    // On a machine where other work takes the cores the gain cannot show;
+    // the CPU time of all threads per row then tells what two jobs cost.
+    const double batchRows = 16.0 * kRows;
+    std::printf("\n%-8s %14s %14s %8s %10s %6s %16s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target", "ok",
+                "CPU 2 jobs/1 job");
+    for (const MethodCase& c : cases()) {
+        const double one = medians[std::string("batch/") + c.name + "/jobs:1"];
+        const double two = medians[std::string("batch/") + c.name + "/jobs:2"];
+        if (one == 0 || two == 0) continue;
+        const double gain = one / two;
+        const bool ok = gain >= kTwoJobsGain && batchRows * 1e9 / two >= c.twoJobsTarget;
+        const std::string base = std::string("batch/") + c.name + "/jobs:";
+        std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s %15.2fx\n", c.name, batchRows * 1e9 / one, batchRows * 1e9 / two,
+                    gain, c.twoJobsTarget, ok ? "yes" : "NO", medians.cpu(base + "2") / medians.cpu(base + "1"));
     }
     return 0;
 }

@@ -57,10 +57,9 @@ Screen screenOf(TClassMainForm_1A57300& s, int method) {
 }
 
 void click(benchmark::State& state, int method) {
-    resetRuntime();
-    auto scheme = std::make_unique<TClassMainForm_1A57300>();
-    goLive();
-    runStartup();
+    SchemeHost<TClassMainForm_1A57300> host;
+    auto use = host.use();
+    TClassMainForm_1A57300* scheme = &host.scheme();
     QApplication::processEvents();
     const Screen screen = screenOf(*scheme, method);
     auto* bar = widget(scheme->MethodTabs)->findChild<QTabBar*>();
@@ -86,9 +85,6 @@ void click(benchmark::State& state, int method) {
     }
     if (boxes != 0 || result->text().isEmpty()) state.SkipWithError("the click showed no result");
     platform::setMessageBoxService(std::move(previous));
-    goQuiet();
-    scheme.reset();
-    resetRuntime();
 }
 
 }  // namespace

@@ -142,7 +142,9 @@ struct MuParser {
 };
 
 void ours(benchmark::State& state, const Formula& f) {
-    goLive();
+    Runtime runtime;
+    Runtime::Use use(runtime);
+    runtime.goLive();
     Arguments arguments(f.arguments);
     Evaluator evaluator;
     evaluator.setFormula(f.text);
@@ -152,7 +154,6 @@ void ours(benchmark::State& state, const Formula& f) {
         benchmark::DoNotOptimize(ok);
     }
     if (evaluator.errorCode() != Evaluator::kNoError) state.SkipWithError("the formula failed");
-    goQuiet();
 }
 
 void muparserParseAndEvaluate(benchmark::State& state, const Formula& f) {
@@ -174,12 +175,14 @@ void muparserEvaluate(benchmark::State& state, const Formula& f) {
 
 // Both engines must agree on the value, or the translation is wrong.
 bool sameValue(const Formula& f) {
-    goLive();
+    Runtime runtime;
+    Runtime::Use use(runtime);
+    runtime.goLive();
     Arguments arguments(f.arguments);
     Evaluator evaluator;
     evaluator.setFormula(f.text);
     const bool ok = evaluator.calculate(TData{}, arguments.links());
-    goQuiet();
+    runtime.goQuiet();
     MuParser mu(arguments);
     mu.parser.SetExpr(forMuparser(f.text));
     const double theirs = mu.parser.Eval();

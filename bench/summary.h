@@ -20,19 +20,32 @@ public:
             if (run.error_occurred) continue;
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            nanoseconds[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            // A benchmark that runs threads of its own is timed by the clock on the wall.
+            const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
+                                                                      : run.GetAdjustedCPUTime();
+            const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            nanoseconds[run.run_name.function_name] = time / unit * 1e9;
+            cpuNanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime() / unit * 1e9;
         }
     }
 
-    // Median CPU time per iteration in nanoseconds, by benchmark name; 0 when it did not run.
+    // Median CPU time (real time for benchmarks that use it) per iteration in
+    // nanoseconds, by benchmark name; 0 when it did not run.
     double operator[](const std::string& name) const {
         const auto it = nanoseconds.find(name);
         return it == nanoseconds.end() ? 0.0 : it->second;
     }
 
+    // Median CPU time per iteration in nanoseconds (of every thread of the
+    // process for benchmarks that measure it so); 0 when it did not run.
+    double cpu(const std::string& name) const {
+        const auto it = cpuNanoseconds.find(name);
+        return it == cpuNanoseconds.end() ? 0.0 : it->second;
+    }
+
 private:
     std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> cpuNanoseconds;
 };
 
 // Parses the benchmark flags over these defaults (five repetitions in random

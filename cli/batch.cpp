@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/csv.h"
+#include "cli/parallel_rows.h"
 #include "cli/typed_value.h"
 
 namespace gascalc::cli {
@@ -11,6 +12,9 @@ namespace gascalc::cli {
 namespace {
 
 constexpr std::string_view kPrecisionColumn = "precision";
+// Rows handed to a worker at a time: enough that handing over costs little
+// beside the rows' own work, few enough that the first results come soon.
+constexpr std::size_t kChunkRows = 256;
 
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
@@ -117,19 +121,29 @@ bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::s
     return true;
 }
 
-bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
-             std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
+bool nextRecord(CsvReader& reader, std::vector<std::string>& fields, std::string& error) {
     do {
         if (!reader.next(fields, error)) return false;
     } while (fields.size() == 1 && fields[0].empty() && error.empty());  // a blank line
+    return true;
+}
+
+void rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, std::size_t line,
+               std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
     inputs = {};
     inputs.precision = options.precision;
     if (error.empty() && fields.size() != columns.options.size())
         error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
                 std::to_string(fields.size());
     if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
-    if (!error.empty()) error = "line " + std::to_string(reader.line()) + ": " + error;
+    if (!error.empty()) error = "line " + std::to_string(line) + ": " + error;
     fields.resize(columns.options.size());
+}
+
+bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
+             std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
+    if (!nextRecord(reader, fields, error)) return false;
+    rowInputs(method, columns, options, reader.line(), fields, inputs, error);
     return true;
 }
 
@@ -145,25 +159,50 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     outRecord.emplace_back("error");
     writeCsvRecord(out, outRecord, delimiter);
 
-    Calculator calculator(method);
-    std::vector<std::string> fields;
-    Inputs inputs;
-    std::string error;
-    int status = 0;
-    while (nextRow(reader, method, columns, options, fields, inputs, error)) {
-        outRecord = fields;
+    // One record read, as the row's work needs it: the fields, where it began
+    // and what the reader found wrong with it.
+    struct Row {
+        std::vector<std::string> fields;
+        std::string error;
+        std::size_t line = 0;
+    };
+    struct Result {
+        std::vector<std::string> record;
+        bool failed = false;
+    };
+    auto readRecord = [&](Row& row) {
+        if (!nextRecord(reader, row.fields, row.error)) return false;
+        row.line = reader.line();
+        return true;
+    };
+    auto computeRow = [&](Calculator& calculator, Row& row, Result& result) {
+        Inputs inputs;
+        std::string error = std::move(row.error);
+        rowInputs(method, columns, options, row.line, row.fields, inputs, error);
+        std::vector<std::string>& record = result.record;
+        record = std::move(row.fields);
         if (error.empty()) {
             const Outcome outcome = calculator.run(inputs, false);
             for (const auto& [name, text] : outcome.results)
-                outRecord.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
+                record.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
             error = joined(outcome.messages);
         } else {
-            outRecord.insert(outRecord.end(), method.resultNames.size(), "");
+            record.insert(record.end(), method.resultNames.size(), "");
         }
-        if (!error.empty()) status = 1;
-        outRecord.push_back(error);
-        writeCsvRecord(out, outRecord, delimiter);
-    }
+        result.failed = !error.empty();
+        record.push_back(error);
+    };
+    int status = 0;
+    auto writeRow = [&](Result& result) {
+        if (result.failed) status = 1;
+        writeCsvRecord(out, result.record, delimiter);
+        return true;
+    };
+    // Input already buffered or waiting in a pipe or a file can be read at once.
+    auto inputReady = [&] { return in.rdbuf()->in_avail() > 0; };
+    mapInOrder<Row, Result>(
+        options.jobs, kChunkRows, readRecord, inputReady, [&] { return std::make_unique<Calculator>(method); },
+        computeRow, writeRow);
     return status;
 }
 

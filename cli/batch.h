@@ -18,6 +18,7 @@ struct BatchOptions {
     char delimiter = 0;          // 0: chosen from the header
     bool decimalComma = false;   // values and results use a decimal comma
     int precision = -1;          // for rows without a precision of their own; −1: the panel's own
+    int jobs = 1;                // rows computed on this many threads at once, in input order all the same
 };
 
 // What a header row names: the option each column feeds (empty for the
@@ -31,6 +32,13 @@ struct Columns {
 bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::string>& header, Columns& columns,
                      std::ostream& err);
 
+// The next record that is not a blank line; false at the end.
+bool nextRecord(CsvReader& reader, std::vector<std::string>& fields, std::string& error);
+// The inputs typed from a record that began on `line`, its fields made as many
+// as the columns; or in `error` (which may hold the reader's fault already)
+// "line N: " and why it has none.
+void rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, std::size_t line,
+               std::vector<std::string>& fields, Inputs& inputs, std::string& error);
 // The next row that is not blank, its fields made as many as the columns: the
 // inputs typed from it, or in `error` "line N: " and why it has none. False at the end.
 bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,

@@ -30,20 +30,13 @@ bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(std::str
 
 Calculator::Calculator(const Method& method) : method_(method) { build(); }
 
-Calculator::~Calculator() {
-    goQuiet();
-    scheme_.reset();
-    resetRuntime();
-}
+Calculator::~Calculator() = default;
 
 void Calculator::build() {
-    goQuiet();
-    scheme_.reset();
-    resetRuntime();
-    scheme_ = std::make_unique<TClassMainForm_1A57300>();
-    goLive();
-    runStartup();
-    panels_ = method_.panels(*scheme_);
+    host_.reset();
+    host_.emplace();
+    auto use = host_->use();
+    panels_ = method_.panels(host_->scheme());
     defaultTexts_.clear();
     for (const NamedBox& input : panels_.inputs) defaultTexts_.push_back(input.box->text());
     defaultPrecision_ = panels_.precision->currentPosition();
@@ -65,6 +58,7 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
 
 Outcome Calculator::attempt(const Inputs& inputs, bool withCells) {
     fresh_ = false;
+    auto use = host_->use();
     Outcome outcome;
     auto previous = platform::setMessageBoxService(
         [&outcome](std::string_view caption, std::string_view text, platform::BoxOwner) {

@@ -1,10 +1,11 @@
-// Runs one method of the program's own main scheme, with no window system:
+// Runs one method of the program's own main scheme, with no window system, on
+// the thread that made the calculator (the scheme has a runtime of its own):
 // types the inputs into their boxes, moves the precision stepper, clicks
 // "Расчитать" and reads the result boxes. Every run answers what the program
 // shows after one click from a fresh start with the same inputs.
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,7 +47,7 @@ private:
     Outcome attempt(const Inputs& inputs, bool withCells);
 
     const Method& method_;
-    std::unique_ptr<TClassMainForm_1A57300> scheme_;
+    std::optional<SchemeHost<TClassMainForm_1A57300>> host_;
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/version.h"
 #include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
+#include "cli/parallel_rows.h"
 #include "cli/typed_value.h"
 
 namespace gascalc::cli {
@@ -64,6 +66,8 @@ constexpr const char* kUsage =
     "             column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
     "             --decimal-comma reads and writes values with a decimal comma.\n"
+    "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
+    "             the output is the same, in the same order, whatever N.\n"
     "\n"
     "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
     "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
@@ -83,6 +87,15 @@ struct Parsed {
     BatchOptions batchOptions;
 };
 
+constexpr int kMaxJobs = 256;
+
+int parseJobs(const std::string& text) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(text) < 1 || std::stoi(text) > kMaxJobs)
+        throw Usage{"--jobs takes a whole number from 1 to 256, not '" + text + "'"};
+    return std::stoi(text);
+}
+
 int parsePrecision(const std::string& text) {
     if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos ||
         std::stoi(text) > kMaxPrecision)
@@ -92,6 +105,7 @@ int parsePrecision(const std::string& text) {
 
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
+    std::optional<int> jobs;
     if (args.empty()) throw Usage{"no method given (gost, gerg91, nx19 or all)"};
     p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
     if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91, nx19 or all)"};
@@ -121,6 +135,8 @@ Parsed parse(const std::vector<std::string>& args) {
                 p.batchFile = args[++i];
         } else if (option == "precision") {
             p.inputs.precision = parsePrecision(takeValue());
+        } else if (option == "jobs") {
+            jobs = parseJobs(takeValue());
         } else if (option == "delimiter") {
             const std::string d = takeValue();
             if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
@@ -147,8 +163,11 @@ Parsed parse(const std::vector<std::string>& args) {
         if (p.details || p.json) throw Usage{"--details and --json do not go with --batch"};
         if (!p.inputs.values.empty()) throw Usage{"with --batch the values come from the CSV columns"};
         p.batchOptions.precision = p.inputs.precision;
+        p.batchOptions.jobs = jobs.value_or(defaultJobs());
     } else if (p.batchOptions.delimiter != 0 || p.batchOptions.decimalComma) {
         throw Usage{"--delimiter and --decimal-comma go with --batch"};
+    } else if (jobs) {
+        throw Usage{"--jobs goes with --batch"};
     } else if (p.method == &allMethods()) {
         std::vector<std::string_view> given;
         for (const auto& value : p.inputs.values) given.push_back(value.first);

@@ -6,14 +6,15 @@ namespace gascalc {
 
 namespace {
 
-// One thread runs every chain, so the registry needs no locking.
+// A scheme and the accessors its formulas read live on one thread, so each
+// thread keeps a registry of its own and none needs locking.
 struct Registry {
     std::unordered_map<std::int32_t, ValueAccessor*> living;
     std::int32_t last = 0;
 };
 
 Registry& registry() {
-    static Registry r;
+    thread_local Registry r;
     return r;
 }
 

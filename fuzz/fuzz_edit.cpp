@@ -64,7 +64,10 @@ struct Values {
 }  // namespace gascalc
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gascalc::goLive();
+    // One live runtime, current on the fuzzing thread for the whole run.
+    static gascalc::Runtime runtime;
+    static gascalc::Runtime::Use use(runtime);
+    runtime.goLive();
     return 0;
 }
 

@@ -124,10 +124,13 @@ void checkOneCalculation(THIMathParse& element, Delivered& delivered, std::size_
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace gascalc;
-    platform::setMessageBoxService([](std::string_view caption, std::string_view text, platform::BoxOwner) {
+    // One live runtime, current on the fuzzing thread for the whole run.
+    static Runtime runtime;
+    static Runtime::Use use(runtime);
+    runtime.services().messageBox = [](std::string_view caption, std::string_view text, platform::BoxOwner) {
         boxes.push_back({std::string(caption), std::string(text)});
-    });
-    goLive();
+    };
+    runtime.goLive();
     return 0;
 }
 

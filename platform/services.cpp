@@ -18,17 +18,12 @@ void openNothing(std::string_view, std::string_view) {}
 
 std::string noResources(std::string_view) { return {}; }
 
-// The services of this process; one window thread uses them.
-struct Services {
-    MessageBoxService messageBox = writeToStderr;
-    ShellService shell = openNothing;
-    ResourceService resources = noResources;
-    ViewFactory* views = nullptr;
-};
+// The set a scope has put in force; null leaves the thread's own in force.
+constinit thread_local Services* tInForce = nullptr;
 
-Services& services() {
-    static Services s;
-    return s;
+Services& threadServices() {
+    thread_local Services own;
+    return own;
 }
 
 template <class Service, class Default>
@@ -39,27 +34,34 @@ Service replace(Service& slot, Service next, Default fallback) {
 
 }  // namespace
 
+Services::Services() : messageBox(writeToStderr), shell(openNothing), resources(noResources), views(nullptr) {}
+
+Services& currentServices() { return tInForce != nullptr ? *tInForce : threadServices(); }
+
+ServicesScope::ServicesScope(Services& services) : previous_(std::exchange(tInForce, &services)) {}
+ServicesScope::~ServicesScope() { tInForce = previous_; }
+
 void showMessageBox(std::string_view caption, std::string_view text, BoxOwner owner) {
-    services().messageBox(caption, text, owner);
+    currentServices().messageBox(caption, text, owner);
 }
 
 MessageBoxService setMessageBoxService(MessageBoxService service) {
-    return replace(services().messageBox, std::move(service), writeToStderr);
+    return replace(currentServices().messageBox, std::move(service), writeToStderr);
 }
 
-void shellOpen(std::string_view target, std::string_view parameters) { services().shell(target, parameters); }
+void shellOpen(std::string_view target, std::string_view parameters) { currentServices().shell(target, parameters); }
 
 ShellService setShellService(ShellService service) {
-    return replace(services().shell, std::move(service), openNothing);
+    return replace(currentServices().shell, std::move(service), openNothing);
 }
 
-std::string resourceBytes(std::string_view name) { return services().resources(name); }
+std::string resourceBytes(std::string_view name) { return currentServices().resources(name); }
 
 ResourceService setResourceService(ResourceService service) {
-    return replace(services().resources, std::move(service), noResources);
+    return replace(currentServices().resources, std::move(service), noResources);
 }
 
-ViewFactory* viewFactory() { return services().views; }
-void setViewFactory(ViewFactory* factory) { services().views = factory; }
+ViewFactory* viewFactory() { return currentServices().views; }
+void setViewFactory(ViewFactory* factory) { currentServices().views = factory; }
 
 }  // namespace gascalc::platform

@@ -214,7 +214,8 @@ public:
     virtual FormView* activeForm() = 0;
 };
 
-// The factory that makes views now; null (the default) means no window system.
+// The factory of the services in force (services.h) that makes views now;
+// null (the default) means no window system.
 ViewFactory* viewFactory();
 void setViewFactory(ViewFactory* factory);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace gascalc {
 
@@ -53,6 +55,84 @@ double tenthPower(std::size_t k) {
         return t;
     }();
     return k < kPlaces.size() ? kPlaces[k] : 0.0;
+}
+
+// The integer nearest to e, ties to even, for 0 ≤ e < 2^62: the sum e + 2^63
+// lies in [2^63, 2^64), where the last significand bit is worth one, so the
+// addition is that rounding and the significand holds 2^63 plus the integer.
+// Reading it off costs no switch of the FPU's rounding mode.
+std::int64_t nearestInteger(long double e) {
+    const long double sum = e + 0x1p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &sum, sizeof significand);  // the 64 low bytes of the x87 format
+    return static_cast<std::int64_t>(significand - (std::uint64_t{1} << 63));
+}
+
+// The 15 rounded digits n of a = |x| and the place p of the point after the
+// first p of them, as the system finds them: a is scaled by 10 000 (exact:
+// 53 + 10 bits) while that keeps it below 5e12, then by 10 at a time with each
+// product rounded to 64 bits, down by 10 at a time from above 1e13, until
+// its nearest integer has 15 digits.
+void scaledStepByStep(long double e, std::int64_t& n, int& p) {
+    p = 15;
+    if (5e12L > e * 1000) {
+        e *= 10000;
+        p -= 4;
+    }
+    while (5e12L > e) {
+        e *= 10;
+        --p;
+    }
+    if (p == 15) {
+        while (e >= 1e13L) {
+            e /= 10;
+            ++p;
+        }
+    }
+    // e < 5e15 here, well inside nearestInteger's range.
+    for (;;) {
+        n = nearestInteger(e);
+        if (n >= 100'000'000'000'000) break;
+        e *= 10;
+        --p;
+    }
+}
+
+// 10^k for k = 0…27, each exact in extended precision (5^27 < 2^64).
+constexpr std::array<long double, 28> kExactPowersOfTen = [] {
+    std::array<long double, 28> t{};
+    long double v = 1;
+    for (long double& power : t) {
+        power = v;
+        v *= 10;
+    }
+    return t;
+}();
+
+// The same digits from one product a × 10^k, where that provably agrees.
+// For 1e-13 ≤ a < 5e12 the step-by-step scaling multiplies by 10 k times in
+// all (the first four at once, exactly) and rounds at most 27 products, each
+// by a relative 2^-64 at most, so it ends within 28 × 2^-64 × 1e15 < 0.0016 of
+// a × 10^k, and the one rounded product lies within 2^-15 of it. Where that
+// product is further than 1/64 from a half-integer, both round to the same
+// integer; where it is at least 1e14 + 1 and below 1e15 − 16, the steps stop
+// at the same k (one step earlier the value is below 1e14 − 1.5). Answers
+// false outside those bounds, for the step-by-step scaling to decide.
+bool scaledAtOnce(double a, std::int64_t& n, int& p) {
+    if (!(a >= 1e-13 && a < 5e12)) return false;
+    // k = 14 − ⌊log10 a⌋, estimated from the binary exponent (off by one at most).
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;  // a is normal
+    int k = 14 - ((binaryExponent * 1233) >> 12);
+    if (k < 0 || k > 27) return false;
+    long double e = a * kExactPowersOfTen[static_cast<std::size_t>(k)];
+    if (e >= 1e15L && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
+    else if (e < 1e14L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
+    if (!(e >= 1e14L + 1 && e < 1e15L - 16)) return false;
+    n = nearestInteger(e);
+    const long double offset = e - static_cast<long double>(n);  // exact: both lie on the grid of e's last bit
+    if (std::fabs(offset) > 0.5L - 1.0L / 64) return false;
+    p = 15 - k;
+    return true;
 }
 
 }  // namespace
@@ -230,32 +310,9 @@ std::string formatReal(double x) {
     if (x == 0.0) return "0";
     if (!std::isfinite(x)) return {};
     const bool negative = x < 0;
-    long double e = std::fabs(static_cast<long double>(x));
-    int p = 15;
-    // The first four steps of ×10 are exact (53 + 10 bits), so they may be one.
-    if (5e12L > e * 1000) {
-        e *= 10000;
-        p -= 4;
-    }
-    while (5e12L > e) {
-        e *= 10;
-        --p;
-    }
-    if (p == 15) {
-        while (e >= 1e13L) {
-            e /= 10;
-            ++p;
-        }
-    }
-    // e < 5e15 here: adding and taking away 2^63 rounds it to an integer, ties
-    // to even, and the integer fits in 64 bits.
     std::int64_t n;
-    for (;;) {
-        n = static_cast<std::int64_t>((e + 0x1p63L) - 0x1p63L);
-        if (n >= 100'000'000'000'000) break;
-        e *= 10;
-        --p;
-    }
+    int p;
+    if (!scaledAtOnce(std::fabs(x), n, p)) scaledStepByStep(std::fabs(static_cast<long double>(x)), n, p);
     char digits[15];
     // Two independent halves of 7 and 8 digits.
     auto high = static_cast<std::uint32_t>(n / 100'000'000);

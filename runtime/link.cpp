@@ -1,49 +1,10 @@
 #include "runtime/link.h"
 
 #include <utility>
-#include <vector>
 
 namespace gascalc {
 
 namespace {
-
-using FireRoutine = void (*)(const Link&, TData&);
-
-void noOp(const Link&, TData&) {}
-
-void liveFire(const Link& first, TData& value) {
-    const Link* link = &first;
-    for (;;) {
-        if (!link->assigned()) return;
-        link->handler(link->target, value, link->index);
-        if ((value.typeCode & kContinuationMark) == 0) return;
-        value.typeCode = static_cast<std::uint8_t>(value.typeCode - kContinuationMark);
-        link = value.continuationLink;
-        if (link == nullptr) return;
-    }
-}
-
-void liveRead(const Link& link, TData& value) {
-    if (link.assigned()) link.handler(link.target, value, link.index);
-}
-
-struct StartEntry {
-    StartRoutine routine;
-    void* object;
-};
-
-// One thread runs every chain, so this state needs no locking.
-struct RuntimeState {
-    FireRoutine fireHook = noOp;
-    FireRoutine readHook = noOp;
-    std::vector<StartEntry> startupList;
-    bool started = false;
-};
-
-RuntimeState& state() {
-    static RuntimeState s;
-    return s;
-}
 
 // Reads the link into a cleared scratch value; false when there is no value.
 bool readAnswer(const Link& link, TData& scratch) {
@@ -64,9 +25,6 @@ void consume(TData& event) {
 }
 
 }  // namespace
-
-void fire(const Link& link, TData& value) { state().fireHook(link, value); }
-void read(const Link& link, TData& value) { state().readHook(link, value); }
 
 void readRaw(const Link& link, TData& value) {
     if (link.assigned()) read(link, value);
@@ -145,41 +103,6 @@ void readValue(TData& event, const Link& link, const TData* def, TData& out) {
     out = event;
     out.nextValue = nullptr;
     if (!event.isNull()) consume(event);
-}
-
-void goLive() {
-    state().fireHook = liveFire;
-    state().readHook = liveRead;
-}
-
-void goQuiet() {
-    state().fireHook = noOp;
-    state().readHook = noOp;
-}
-
-bool isLive() { return state().fireHook == liveFire; }
-
-void registerStartup(StartRoutine routine, void* object) {
-    state().startupList.push_back({routine, object});
-}
-
-void runStartup() {
-    auto& list = state().startupList;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const StartEntry entry = list[i];  // the list may grow during the call
-        entry.routine(entry.object);
-    }
-    list.clear();
-    state().started = true;
-}
-
-bool started() { return state().started; }
-void setStarted(bool value) { state().started = value; }
-
-void resetRuntime() {
-    goQuiet();
-    state().startupList.clear();
-    state().started = false;
 }
 
 }  // namespace gascalc

@@ -1,6 +1,7 @@
 // Links: the record behind every event link and data link, firing and reading
 // along them, the continuation that hands a value on without nesting, the
-// reading rules with defaults, the two process-wide hooks and the start-up list.
+// reading rules with defaults, and the current runtime's live/quiet switch and
+// start-up list (runtime/runtime.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <type_traits>
 
 #include "runtime/data.h"
+#include "runtime/runtime.h"
 
 namespace gascalc {
 
@@ -39,7 +41,8 @@ Link to(T* target, std::uint16_t index = 0) {
     return Link{r, target, index};
 }
 
-// Firing and reading run the current hooks: live after goLive, no-ops while quiet.
+// Firing and reading deliver while this thread's current runtime is live, and
+// do nothing while it is quiet or when there is none.
 void fire(const Link& link, TData& value);
 void read(const Link& link, TData& value);
 // Like read, but an unassigned link answers Break.
@@ -64,20 +67,15 @@ double readReal(TData& event, const Link& link, double def);
 std::string readText(TData& event, const Link& link, const std::string& def);
 void readValue(TData& event, const Link& link, const TData* def, TData& out);
 
-// The process-wide hooks.
+// The live/quiet switch and the start-up list of this thread's current
+// runtime, for the elements (see Runtime); with no runtime current they do
+// nothing and answer false.
 void goLive();
 void goQuiet();
 bool isLive();
-
-// Forms register their start routines; runStartup runs them in order, also the
-// ones registered while it runs.
-using StartRoutine = void (*)(void* object);
 void registerStartup(StartRoutine routine, void* object);
 void runStartup();
 bool started();
 void setStarted(bool value);
-// Forget every pending start routine, leave `started` false and the hooks quiet
-// (for a process that builds and frees schemes repeatedly).
-void resetRuntime();
 
 }  // namespace gascalc

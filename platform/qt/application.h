@@ -1,10 +1,12 @@
 // The desktop program's window system.
 //
 // Constructing an Application creates the Qt application and installs the Qt
-// view factory and the Qt message box, shell and resource services, so that
-// schemes built afterwards get real windows; the destructor restores the
-// headless defaults. Build the schemes after constructing it and free them
-// before it ends (views left over by then show nothing and are harmless).
+// view factory and the Qt message box, shell and resource services in the
+// services of its thread (platform/services.h), which every runtime made
+// afterwards on that thread copies, so that schemes built afterwards get real
+// windows; the destructor restores the headless defaults. Build the schemes
+// after constructing it and free them before it ends (views left over by then
+// show nothing and are harmless).
 // Tests may replace the message box and shell services after construction.
 #pragma once
 

@@ -10,15 +10,15 @@ namespace {
 class Banner : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetRuntime();
         panel.setCreator(&creatorOf<TClassMultiElement_1C46B60>);
         button.mouseDownEvent = to<&THIMultiElement::eventIn>(&panel, 0);
         button.mouseUpEvent = to<&THIMultiElement::eventIn>(&panel, 1);
         panel.eventOut[1] = to<&THIButton::setCaption>(&button);
-        goLive();
+        runtime.goLive();
     }
-    void TearDown() override { resetRuntime(); }
 
+    Runtime runtime;
+    Runtime::Use use{runtime};
     THIMultiElement panel{nullptr, nullptr, 2, 1};
     THIButton button{nullptr, WinSettings{.rect = {15, 200, 335, 25}, .font = {}}, "ВЕРЛАНТА"};
 };

@@ -11,23 +11,18 @@ namespace {
 class HelpWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetRuntime();
-        previous = platform::setResourceService([](std::string_view name) -> std::string {
+        runtime.services().resources = [](std::string_view name) -> std::string {
             if (name == "Str1") return utf8ToCp1251("     Первая строка\r\nвторая") + '\0' + "after the end";
             return {};  // no "Str2": an empty memo
-        });
+        };
         main = std::make_unique<THIMainForm>(nullptr, WinSettings{.rect = {20, 105, 375, 297}, .font = {}},
                                              platform::FormSpec{.caption = "main"});
         about.parentControl = main.get();
         licence.parentControl = main.get();
         about.setCreator(&creatorOf<TClassChildForm_1C44B10>);
         licence.setCreator(&creatorOf<TClassChildForm_1C44C70>);
-        goLive();
-        runStartup();
-    }
-    void TearDown() override {
-        platform::setResourceService(std::move(previous));
-        resetRuntime();
+        runtime.goLive();
+        runtime.runStartup();
     }
     static HelpWindowScheme& scheme(THIMultiElement& holder) {
         return *static_cast<HelpWindowScheme*>(holder.connector->scheme);
@@ -37,7 +32,8 @@ protected:
         holder.eventIn(v, 0);
     }
 
-    platform::ResourceService previous;
+    Runtime runtime;
+    Runtime::Use use{runtime};
     std::unique_ptr<THIMainForm> main;
     THIMultiElement about{nullptr, nullptr, 0, 0};
     THIMultiElement licence{nullptr, nullptr, 0, 0};

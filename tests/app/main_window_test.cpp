@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
+#include "tests/runtime/current_scheme.h"
 
 namespace gascalc {
 namespace {
@@ -25,7 +26,6 @@ struct Box {
 class Services : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetRuntime();
         previousBox = platform::setMessageBoxService([this](std::string_view caption, std::string_view text,
                                                             platform::BoxOwner owner) {
             boxes.push_back({std::string(caption), std::string(text), owner});
@@ -36,7 +36,6 @@ protected:
     void TearDown() override {
         platform::setMessageBoxService(std::move(previousBox));
         platform::setShellService(std::move(previousShell));
-        resetRuntime();
     }
 
     platform::MessageBoxService previousBox;
@@ -50,13 +49,11 @@ class MainWindow : public Services {
 protected:
     void SetUp() override {
         Services::SetUp();
-        scheme = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
+        host.emplace();
+        scheme = &host->scheme();
     }
     void TearDown() override {
-        goQuiet();
-        scheme.reset();
+        host.reset();
         Services::TearDown();
     }
 
@@ -84,7 +81,8 @@ protected:
         return v;
     }
 
-    std::unique_ptr<TClassMainForm_1A57300> scheme;
+    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
+    TClassMainForm_1A57300* scheme = nullptr;
 };
 
 // Points inside the shared rectangles of the input panels, the buttons, the

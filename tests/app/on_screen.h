@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
+#include "tests/runtime/current_scheme.h"
 
 namespace gascalc::testing {
 
@@ -46,7 +47,6 @@ protected:
         application = nullptr;
     }
     void SetUp() override {
-        resetRuntime();
         qtBox = platform::setMessageBoxService(
             [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
                 boxes.push_back(std::string(caption) + ": " + std::string(text));
@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         platform::setMessageBoxService(std::move(qtBox));
-        resetRuntime();
     }
 
     static inline platform::qt::Application* application = nullptr;
@@ -67,14 +66,12 @@ class SchemeOnScreen : public OnScreen {
 protected:
     void SetUp() override {
         OnScreen::SetUp();
-        scheme = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
+        host.emplace();
+        scheme = &host->scheme();
         QApplication::processEvents();
     }
     void TearDown() override {
-        goQuiet();
-        scheme.reset();
+        host.reset();
         OnScreen::TearDown();
     }
 
@@ -84,7 +81,8 @@ protected:
     }
     QWidget* client() const { return platform::qt::containerOf(scheme->MainForm->view()); }
 
-    std::unique_ptr<TClassMainForm_1A57300> scheme;
+    std::optional<CurrentScheme<TClassMainForm_1A57300>> host;
+    TClassMainForm_1A57300* scheme = nullptr;
 };
 
 }  // namespace gascalc::testing

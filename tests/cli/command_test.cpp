@@ -1,6 +1,7 @@
 // gascalc-cli run in-process: batch files, usage errors, help and version.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,6 +80,46 @@ TEST(Batch, AHeaderItCannotUseIsAUsageError) {
     EXPECT_EQ(run({"gost", "--batch", "/no/such/file.csv"}).status, 2);
 }
 
+// Many chunks' worth of rows of every kind (good, failing in the calculation,
+// malformed, blank, with their own precision) give the same bytes and the
+// same status on any number of threads as on one.
+TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
+    struct Case {
+        const char* method;
+        const char* header;
+        std::vector<std::string> rows;  // cycled through
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"gerg91", "pgauge,t,co2,n2,precision",
+         {"1.2,2,0.2,1,", "1.2,2,0,100,", "15,2,0.2,1,3", "", "2,abc,0.1,0.5,", "3,10,0.2,1,7", "2,5", "\"0.5\",-5,1,2,"},
+         {}},
+        {"nx19", "pgauge;t;density", {"1;2;0,7", "70;40;0,68", "1;2", "5;-10;0,72"}, {"--decimal-comma"}},
+        {"gost", "t,co2", {"15,0.01", "20,1e999", "-10,0.02", "40,0"}, {"--precision", "2"}},
+    };
+    for (const Case& c : cases) {
+        std::string input = std::string(c.header) + "\n";
+        for (int i = 0; i < 2000; ++i) input += c.rows[i % c.rows.size()] + "\n";
+        std::vector<std::string> args = {c.method, "--batch"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        auto withJobs = [&](const char* jobs) {
+            std::vector<std::string> a = args;
+            a.insert(a.end(), {"--jobs", jobs});
+            return run(a, input);
+        };
+        const Ran one = withJobs("1");
+        EXPECT_EQ(one.status, 1) << c.method;
+        EXPECT_EQ(one.err, "");
+        EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2001 - 2000 / c.rows.size() * std::count(c.rows.begin(), c.rows.end(), ""));
+        for (const char* jobs : {"2", "3", "8"}) {
+            const Ran many = withJobs(jobs);
+            EXPECT_EQ(many.status, one.status) << c.method << " --jobs " << jobs;
+            EXPECT_EQ(many.err, one.err);
+            EXPECT_TRUE(many.out == one.out) << c.method << " --jobs " << jobs;
+        }
+    }
+}
+
 // A directory reads as no text at all; say so rather than "the input is empty".
 TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
     const std::string dir = std::filesystem::temp_directory_path().string();
@@ -106,6 +147,11 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--details", "--batch"}, "--batch"},
         {{"gost", "--decimal-comma"}, "--decimal-comma"},
         {{"gost", "15"}, "unexpected argument '15'"},
+        {{"gost", "--batch", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256, not '0'"},
+        {{"gost", "--batch", "--jobs", "257"}, "--jobs takes a whole number from 1 to 256, not '257'"},
+        {{"gost", "--batch", "--jobs=two"}, "--jobs takes a whole number from 1 to 256, not 'two'"},
+        {{"gost", "--batch", "--jobs"}, "--jobs needs a value"},
+        {{"gost", "--jobs", "2"}, "--jobs goes with --batch"},
     });
 }
 

@@ -98,8 +98,7 @@ std::string oneLine(const std::string& box) {
 class CommandAsOnScreen : public testing::OnScreen {
 protected:
     void TearDown() override {
-        goQuiet();
-        scheme.reset();
+        host.reset();
         OnScreen::TearDown();
     }
 
@@ -122,12 +121,9 @@ protected:
 
     // A fresh start of the program; the method's tab chosen with a click.
     Shown onScreen(const std::vector<std::string>& args) {
-        goQuiet();
-        scheme.reset();
-        resetRuntime();
-        scheme = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
+        host.reset();
+        host.emplace();
+        scheme = &host->scheme();
         QApplication::processEvents();
         boxes.clear();
 
@@ -165,7 +161,8 @@ protected:
         return shown;
     }
 
-    std::unique_ptr<TClassMainForm_1A57300> scheme;
+    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
+    TClassMainForm_1A57300* scheme = nullptr;
 };
 
 TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {

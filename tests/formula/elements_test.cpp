@@ -23,11 +23,10 @@ struct Probe {
 
 class Elements : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetRuntime();
-        goLive();
-    }
-    void TearDown() override { resetRuntime(); }
+    void SetUp() override { runtime.goLive(); }
+
+    Runtime runtime;
+    Runtime::Use use{runtime};
 
     static TData answer(const Link& link) {
         TData v;

@@ -40,11 +40,10 @@ struct Provider {
 
 class FormulaTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetRuntime();
-        goLive();
-    }
-    void TearDown() override { resetRuntime(); }
+    void SetUp() override { runtime.goLive(); }
+
+    Runtime runtime;
+    Runtime::Use use{runtime};
 
     bool run(std::string_view text) {
         evaluator.setFormula(text);

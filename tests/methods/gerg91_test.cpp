@@ -3,7 +3,7 @@
 // collected instead of shown.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
 #include "platform/services.h"
+#include "tests/runtime/current_scheme.h"
 
 namespace gascalc {
 namespace {
@@ -29,25 +30,10 @@ void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_
 
 class Gerg91Scheme {
 public:
-    Gerg91Scheme() {
-        resetRuntime();
-        previousBoxes_ = platform::setMessageBoxService(
-            [this](std::string_view caption, std::string_view text, platform::BoxOwner) {
-                boxes.push_back({std::string(caption), std::string(text)});
-            });
-        scheme_ = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
-    }
+    Gerg91Scheme() : host_(collecting(boxes)) {}
 
     Gerg91Scheme(const Gerg91Scheme&) = delete;
     Gerg91Scheme& operator=(const Gerg91Scheme&) = delete;
-    ~Gerg91Scheme() {
-        goQuiet();
-        scheme_.reset();
-        platform::setMessageBoxService(previousBoxes_);
-        resetRuntime();
-    }
 
     TClassChildGroupBox_1C44DD0& in() {
         return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme_->GergInputPanel->connector->scheme);
@@ -76,8 +62,16 @@ public:
     std::vector<Box> boxes;
 
 private:
-    platform::MessageBoxService previousBoxes_;
-    std::unique_ptr<TClassMainForm_1A57300> scheme_;
+    static platform::Services collecting(std::vector<Box>& boxes) {
+        platform::Services services = platform::currentServices();
+        services.messageBox = [&boxes](std::string_view caption, std::string_view text, platform::BoxOwner) {
+            boxes.push_back({std::string(caption), std::string(text)});
+        };
+        return services;
+    }
+
+    testing::CurrentScheme<TClassMainForm_1A57300> host_;
+    TClassMainForm_1A57300* scheme_ = &host_.scheme();
 };
 
 class Gerg91 : public ::testing::Test, public Gerg91Scheme {};

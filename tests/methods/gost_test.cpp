@@ -20,18 +20,13 @@ struct Box {
 class GostPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetRuntime();
-        previous = platform::setMessageBoxService([this](std::string_view caption, std::string_view text, auto) {
+        runtime.services().messageBox = [this](std::string_view caption, std::string_view text, auto) {
             boxes.push_back({std::string(caption), std::string(text)});
-        });
+        };
         for (std::uint16_t i = 0; i < 5; ++i) results.dataIn[i] = to<&THIMultiElement::dataOut>(&inputs, i);
         inputs.setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
         results.setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
-        goLive();
-    }
-    void TearDown() override {
-        platform::setMessageBoxService(std::move(previous));
-        resetRuntime();
+        runtime.goLive();
     }
 
     TClassChildGroupBox_1C46480& in() { return *static_cast<TClassChildGroupBox_1C46480*>(inputs.connector->scheme); }
@@ -43,7 +38,8 @@ protected:
     }
     static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
 
-    platform::MessageBoxService previous;
+    Runtime runtime;
+    Runtime::Use use{runtime};
     std::vector<Box> boxes;
     THIMultiElement inputs{nullptr, nullptr, 0, 0};
     THIMultiElement results{nullptr, nullptr, 0, 5};

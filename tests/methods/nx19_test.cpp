@@ -3,11 +3,12 @@
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
+#include "tests/runtime/current_scheme.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,21 +80,16 @@ struct DeliveryCounter {
 class Nx19Panels : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetRuntime();
-        previousBoxes_ = platform::setMessageBoxService(
-            [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
-                boxes.push_back({std::string(caption), std::string(text), owner});
-            });
-        scheme = std::make_unique<TClassMainForm_1A57300>();
-        goLive();
-        runStartup();
+        platform::Services services = platform::currentServices();
+        services.messageBox = [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
+            boxes.push_back({std::string(caption), std::string(text), owner});
+        };
+        host.emplace(std::move(services));
+        scheme = &host->scheme();
         scheme->MethodTabs->tabSelected(2);
     }
     void TearDown() override {
-        goQuiet();
-        scheme.reset();
-        platform::setMessageBoxService(std::move(previousBoxes_));
-        resetRuntime();
+        host.reset();
     }
 
     TClassChildGroupBox_179D450& in() {
@@ -121,11 +117,9 @@ protected:
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
 
-    std::unique_ptr<TClassMainForm_1A57300> scheme;
+    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
+    TClassMainForm_1A57300* scheme = nullptr;
     std::vector<Box> boxes;
-
-private:
-    platform::MessageBoxService previousBoxes_;
 };
 
 TEST_F(Nx19Panels, DefaultInputsShowFactorAndCoefficient) {

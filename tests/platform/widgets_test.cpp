@@ -73,7 +73,7 @@ protected:
         WinSettings s = at(35, 105, width, height);
         s.visible = false;
         s.color = platform::kColorBtnFace;
-        auto& help = make<THIMainForm>(form.get(), s, platform::FormSpec{"Помощь", platform::BorderStyle::Sizeable, true, true});
+        auto& help = make<THIMainForm>(form, s, platform::FormSpec{"Помощь", platform::BorderStyle::Sizeable, true, true});
         runStartup();
         return help;
     }
@@ -116,7 +116,7 @@ TEST(QtLook, ColoursAreBgrOrSystemRoles) {
 TEST_F(QtWidgets, AutoSizedLabelTakesItsTextsWidth) {
     WinSettings s = at(5, 18, 10, 10);
     s.color = 0xFFFFFF;
-    auto& label = make<THILabel>(form.get(), s, "Мол. доля угл. газа");
+    auto& label = make<THILabel>(form, s, "Мол. доля угл. газа");
     QLabel* w = widgetAs<QLabel>(label);
     ASSERT_NE(w, nullptr);
     EXPECT_NEAR(w->width(), 103, 3);  // the width MS Sans Serif 8 pt gives it
@@ -131,7 +131,7 @@ TEST_F(QtWidgets, CommonSettingsReachTheWidget) {
     s.font = {12, true, 0x808000, "MS Sans Serif"};
     s.tabOrder = -1;
     s.cursor = platform::Cursor::Hand;
-    auto& button = make<THIButton>(form.get(), s, "Расчитать");
+    auto& button = make<THIButton>(form, s, "Расчитать");
     QPushButton* w = widgetAs<QPushButton>(button);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->geometry(), QRect(15, 200, 335, 25));
@@ -310,8 +310,8 @@ TEST_F(QtWidgets, OverlappingGroupBoxesShowOnlyTheTopOne) {
     WinSettings red = at(9, 30, 355, 103), green = red;
     red.color = platform::rgb(255, 0, 0);
     green.color = platform::rgb(0, 255, 0);
-    auto& lower = make<THIGroupBox>(form.get(), red, "Lower");
-    make<THIGroupBox>(form.get(), green, "Upper");
+    auto& lower = make<THIGroupBox>(form, red, "Lower");
+    make<THIGroupBox>(form, green, "Upper");
     // The style shades a group box's inside a little.
     const auto colourAtCentre = [&] {
         const QColor c = client()->grab().toImage().pixelColor(180, 90);
@@ -326,7 +326,7 @@ TEST_F(QtWidgets, OverlappingGroupBoxesShowOnlyTheTopOne) {
 TEST_F(QtWidgets, MethodTabsFitTheirRow) {
     WinSettings s = at(5, 0, 360, 240);
     s.color = platform::kColorBtnFace;
-    auto& tabs = make<THITabControl>(form.get(), s, "Расчет по ГОСТ 8.563.2-97\r\nРасчет по GERG-91\r\nРасчет по NX-19");
+    auto& tabs = make<THITabControl>(form, s, "Расчет по ГОСТ 8.563.2-97\r\nРасчет по GERG-91\r\nРасчет по NX-19");
     QTabBar* bar = widgetAs<QTabWidget>(tabs)->tabBar();
     QApplication::processEvents();
     const QRect last = bar->tabRect(2);
@@ -435,7 +435,7 @@ TEST_F(QtWidgets, MenuWithoutItsStripShowsTextOnly) {
 }
 
 TEST_F(QtWidgets, FaultInAChainEndsOnlyThatAction) {
-    auto& button = make<THIButton>(form.get(), at(10, 135, 345, 25), "Расчитать");
+    auto& button = make<THIButton>(form, at(10, 135, 345, 25), "Расчитать");
     Counter clicks{0, true}, downs{0, true};
     button.clickEvent = clicks.link();
     button.mouseDownEvent = downs.link();
@@ -446,7 +446,7 @@ TEST_F(QtWidgets, FaultInAChainEndsOnlyThatAction) {
     EXPECT_EQ(downs.calls, 2);
     EXPECT_FALSE(w->isDown());
 
-    auto& box = make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{"1", ValueKind::Number, false, false});
+    auto& box = make<THIEdit>(form, at(5, 35, 115, 20), EditSettings{"1", ValueKind::Number, false, false});
     Counter changes{0, true};
     box.changeEvent = changes.link();
     auto* edit = widgetAs<QLineEdit>(box);
@@ -457,7 +457,7 @@ TEST_F(QtWidgets, FaultInAChainEndsOnlyThatAction) {
 }
 
 TEST_F(QtWidgets, CaretCountsCharacters) {
-    auto& box = make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{"Привет", ValueKind::Text, true, false});
+    auto& box = make<THIEdit>(form, at(5, 35, 115, 20), EditSettings{"Привет", ValueKind::Text, true, false});
     auto* edit = widgetAs<QLineEdit>(box);
     edit->setCursorPosition(3);
     EXPECT_EQ(box.caret(), 3);
@@ -505,8 +505,8 @@ TEST_F(QtWidgets, HidingAChildFormGivesTheActivationBack) {
 }
 
 TEST_F(QtWidgets, ControlsOutlivingTheirWindowAreHarmless) {
-    auto& button = make<THIButton>(form.get(), at(15, 200, 335, 25), "Banner");
-    auto& box = make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{"1", ValueKind::Number, false, false});
+    auto& button = make<THIButton>(form, at(15, 200, 335, 25), "Banner");
+    auto& box = make<THIEdit>(form, at(5, 35, 115, 20), EditSettings{"1", ValueKind::Number, false, false});
     delete window();
     TData v = TData::string("2");
     button.setCaption(v);

@@ -18,11 +18,10 @@ namespace {
 
 class LogicElements : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetRuntime();
-        goLive();
-    }
-    void TearDown() override { resetRuntime(); }
+    void SetUp() override { runtime.goLive(); }
+
+    Runtime runtime;
+    Runtime::Use use{runtime};
 };
 
 // Records every value that reaches it, under a name, into a shared log.
@@ -213,7 +212,6 @@ TEST(NumberReader, Grammar) {
 }
 
 TEST(NumberReader, CapitalExponentCounts) {
-    resetRuntime();
     THIEdit box(nullptr, {}, {"1E5", ValueKind::Number, false, false});
     TData v;
     box.value(v);

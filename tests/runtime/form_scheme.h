@@ -2,11 +2,13 @@
 // adds to it, freed in reverse order of creation.
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "runtime/elements.h"
+#include "tests/runtime/current_scheme.h"
 
 namespace gascalc::testing {
 
@@ -25,17 +27,17 @@ struct Recorder {
 
 class FormScheme {
 protected:
-    // Builds the main form with whatever view factory is installed, then goes live and starts.
+    // Builds the main form under a runtime of its own with whatever view
+    // factory is installed, goes live and starts; the runtime stays current
+    // until free.
     void build() {
-        resetRuntime();
-        form = std::make_unique<THIMainForm>(nullptr, at(20, 105, 375, 297), platform::FormSpec{"Main"});
-        goLive();
-        runStartup();
+        host_.emplace(platform::currentServices(), nullptr, at(20, 105, 375, 297), platform::FormSpec{"Main"});
+        form = &host_->scheme();
     }
     void free() {
         while (!elements_.empty()) elements_.pop_back();
-        form.reset();
-        resetRuntime();
+        form = nullptr;
+        host_.reset();
     }
     template <class T, class... Args>
     T& make(Args&&... args) {
@@ -45,9 +47,10 @@ protected:
         return e;
     }
 
-    std::unique_ptr<THIMainForm> form;
+    THIMainForm* form = nullptr;
 
 private:
+    std::optional<CurrentScheme<THIMainForm>> host_;
     std::vector<std::unique_ptr<Element>> elements_;
 };
 

@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "platform/services.h"
 
 namespace gascalc {
 namespace {
 
 class LiveRuntime : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetRuntime();
-        goLive();
-    }
-    void TearDown() override { resetRuntime(); }
+    void SetUp() override { runtime.goLive(); }
+
+    Runtime runtime;
+    Runtime::Use use{runtime};
 };
 
 // Records what reaches it and optionally hands the value on as a tail step.
@@ -115,7 +117,8 @@ TEST_F(LiveRuntime, ReadValueFallsBack) {
 }
 
 TEST(QuietRuntime, AssignedLinkReadsAsNullNotDefault) {
-    resetRuntime();
+    Runtime runtime;
+    Runtime::Use use(runtime);
     Provider p{TData::real(3)};
     TData event;
     EXPECT_EQ(readReal(event, to<&Provider::value>(&p), 0.5), 0.0);
@@ -230,6 +233,86 @@ TEST(Scheme, FreesInReverseOrder) {
     Tracked::freed.clear();
     { ThreeElements s; }
     EXPECT_EQ(Tracked::freed, (std::vector<int>{3, 2, 1}));
+}
+
+}  // namespace
+}  // namespace gascalc
+
+namespace gascalc {
+namespace {
+
+// Each runtime keeps its own switch, start-up list and services; a Use puts
+// one in force and gives back the one before it.
+TEST(Runtimes, KeepTheirOwnStateAndNest) {
+    Probe probe;
+    const Link link = to<&Probe::take>(&probe);
+    StartRecorder::order.clear();
+    StartRecorder a{1};
+    StartRecorder b{2};
+    std::vector<std::string> boxes;
+
+    Runtime outer;
+    Runtime inner;
+    inner.services().messageBox = [&](std::string_view caption, std::string_view, platform::BoxOwner) {
+        boxes.emplace_back(caption);
+    };
+    TData v;
+    fire(link, v);  // no runtime current: nothing delivered
+    EXPECT_EQ(Runtime::current(), nullptr);
+    {
+        Runtime::Use useOuter(outer);
+        goLive();
+        registerStartup(&StartRecorder::start, &a);
+        {
+            Runtime::Use useInner(inner);
+            EXPECT_EQ(Runtime::current(), &inner);
+            EXPECT_FALSE(isLive());
+            fire(link, v);
+            registerStartup(&StartRecorder::start, &b);
+            platform::showMessageBox("inner", "");
+            runStartup();
+            EXPECT_TRUE(started());
+        }
+        EXPECT_EQ(Runtime::current(), &outer);
+        EXPECT_FALSE(started());
+        fire(link, v);
+        runStartup();
+    }
+    EXPECT_EQ(Runtime::current(), nullptr);
+    EXPECT_FALSE(isLive());
+    EXPECT_TRUE(outer.live());
+    EXPECT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(StartRecorder::order, (std::vector<int>{2, 1}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"inner"});
+}
+
+// A scheme is built quietly (nothing its constructors fire arrives), then
+// started live; freeing it delivers nothing either.
+TEST(SchemeHosts, BuildQuietlyStartLiveAndFreeQuietly) {
+    struct Scheme {
+        Probe* probe;
+        StartRecorder recorder{7};
+        explicit Scheme(Probe* p) : probe(p) {
+            fireNull(to<&Probe::take>(probe));
+            registerStartup(&StartRecorder::start, &recorder);
+        }
+        ~Scheme() { fireNull(to<&Probe::take>(probe)); }
+    };
+    StartRecorder::order.clear();
+    Probe probe;
+    {
+        SchemeHost<Scheme> host(platform::Services{}, &probe);
+        EXPECT_EQ(Runtime::current(), nullptr);
+        EXPECT_TRUE(host.runtime().live());
+        EXPECT_TRUE(host.runtime().started());
+        auto use = host.use();
+        fireNull(to<&Probe::take>(&probe));
+        host.runtime().goQuiet();
+        fireNull(to<&Probe::take>(&probe));
+        host.runtime().goLive();
+    }
+    EXPECT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(StartRecorder::order, std::vector<int>{7});
 }
 
 }  // namespace

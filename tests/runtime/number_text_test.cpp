@@ -189,5 +189,22 @@ TEST_F(NumberTexts, RandomDoublesFormatAndReadBackAsTheReference) {
     }
 }
 
+// Where the 15 digits are all but a tie, or all but 16 digits or 14: the
+// places where a shortcut and the step-by-step scaling could part.
+TEST_F(NumberTexts, DoublesNearATieOrAnotherDigitFormatAsTheReference) {
+    for (int i = 0; i < 200'000; ++i) {
+        const double scale = std::pow(10.0, static_cast<int>(rng() % 44) - 30);
+        double x;
+        switch (rng() % 3) {
+        case 0: x = (1e14 + static_cast<double>(rng() % 900'000'000'000'000) + 0.5) * scale; break;
+        case 1: x = (1e15 - 0.5 - static_cast<double>(rng() % 40)) * scale; break;
+        default: x = (1e14 - 0.5 + static_cast<double>(rng() % 40)) * scale; break;
+        }
+        for (int step = static_cast<int>(rng() % 4); step > 0; --step) x = std::nextafter(x, rng() % 2 ? 0.0 : 1e308);
+        expectSameFormat(x);
+        expectSameParse(formatReal(x));
+    }
+}
+
 }  // namespace
 }  // namespace gascalc

@@ -27,10 +27,10 @@ protected:
     }
 
     THIEdit& numberBox(const std::string& text) {
-        return make<THIEdit>(form.get(), at(5, 35, 115, 20), EditSettings{text, ValueKind::Number, false, false});
+        return make<THIEdit>(form, at(5, 35, 115, 20), EditSettings{text, ValueKind::Number, false, false});
     }
     THIEdit& textBox(const std::string& text) {
-        return make<THIEdit>(form.get(), at(5, 75, 115, 20), EditSettings{text, ValueKind::Text, true, false});
+        return make<THIEdit>(form, at(5, 75, 115, 20), EditSettings{text, ValueKind::Text, true, false});
     }
     static TData valueOf(THIEdit& edit) {
         TData v;
@@ -196,7 +196,7 @@ TEST_P(VisualElements, StepperArrowsMoveByOneAndFireTwicePerClick) {
     const StepperCase cases[] = {{4, true, 3}, {4, false, 5}, {10, false, 10}, {0, true, 0}};
     for (const StepperCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.position << (c.up ? " up" : " down"));
-        auto& bar = make<THIScrollBar>(form.get(), at(300, 75, 40, 20), ScrollSettings{0, 10, 32, c.position, true, 0});
+        auto& bar = make<THIScrollBar>(form, at(300, 75, 40, 20), ScrollSettings{0, 10, 32, c.position, true, 0});
         Recorder fired;
         bar.positionEvent = fired.link();
         ui.clickArrow(bar, c.up);
@@ -212,7 +212,7 @@ TEST_P(VisualElements, StepperArrowsMoveByOneAndFireTwicePerClick) {
 }
 
 TEST_P(VisualElements, StepperInNotifyModeOneFiresOnlyWhenTheActionEnds) {
-    auto& bar = make<THIScrollBar>(form.get(), at(300, 75, 40, 20), ScrollSettings{0, 10, 32, 4, true, 1});
+    auto& bar = make<THIScrollBar>(form, at(300, 75, 40, 20), ScrollSettings{0, 10, 32, 4, true, 1});
     Recorder fired;
     bar.positionEvent = fired.link();
     ui.clickArrow(bar, false);
@@ -222,7 +222,7 @@ TEST_P(VisualElements, StepperInNotifyModeOneFiresOnlyWhenTheActionEnds) {
 
 TEST_P(VisualElements, TabSelectionFiresOnlyForAnotherTab) {
     Recorder selected;
-    auto& tabs = make<THITabControl>(form.get(), at(5, 0, 360, 240), "First\r\nSecond\r\nThird");
+    auto& tabs = make<THITabControl>(form, at(5, 0, 360, 240), "First\r\nSecond\r\nThird");
     tabs.selectEvent = selected.link();
     EXPECT_EQ(ui.shownTab(tabs), 0);
     ui.selectTab(tabs, 2);
@@ -251,7 +251,7 @@ TEST_P(VisualElements, OnlyTheTopmostOfOverlappingButtonsGetsTheClick) {
     Recorder clicks[3];
     THIButton* buttons[3];
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = &make<THIButton>(form.get(), at(10, 135, 345, 25), "Button", TData::integer(i));
+        buttons[i] = &make<THIButton>(form, at(10, 135, 345, 25), "Button", TData::integer(i));
         buttons[i]->clickEvent = clicks[i].link();
     }
     ui.clickAt(*form, 100, 147, MouseButton::Left);
@@ -268,7 +268,7 @@ TEST_P(VisualElements, OnlyTheTopmostOfOverlappingButtonsGetsTheClick) {
 }
 
 TEST_P(VisualElements, EveryMouseButtonIsReportedButOnlyTheLeftClicks) {
-    auto& button = make<THIButton>(form.get(), at(15, 200, 335, 25), "Banner");
+    auto& button = make<THIButton>(form, at(15, 200, 335, 25), "Banner");
     Recorder downs, ups, clicks, formDowns;
     button.mouseDownEvent = downs.link();
     button.mouseUpEvent = ups.link();
@@ -287,7 +287,7 @@ TEST_P(VisualElements, EveryMouseButtonIsReportedButOnlyTheLeftClicks) {
 }
 
 TEST_P(VisualElements, SetCaptionShowsTheValueAsText) {
-    auto& button = make<THIButton>(form.get(), at(15, 200, 335, 25), "Banner");
+    auto& button = make<THIButton>(form, at(15, 200, 335, 25), "Banner");
     TData caption = TData::real(2.5);
     button.setCaption(caption);
     EXPECT_EQ(button.caption(), "2.5");
@@ -298,7 +298,7 @@ TEST_P(VisualElements, ChildFormHidesOnCloseAndTheMainFormEndsTheProgram) {
     WinSettings s = at(35, 105, 436, 265);
     s.visible = false;
     platform::FormSpec spec{"Help", platform::BorderStyle::Sizeable, true, true};
-    auto& child = make<THIMainForm>(form.get(), s, spec);
+    auto& child = make<THIMainForm>(form, s, spec);
     Recorder closes;
     form->closeEvent = closes.link();
     runStartup();
