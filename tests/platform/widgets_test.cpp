@@ -206,7 +206,7 @@ TEST_F(QtWidgets, MemoScrollBarKeepsTheSystemColours) {
 TEST_F(QtWidgets, GroupBoxFrameRunsThroughTheCaptionLine) {
     WinSettings s = at(9, 30, 355, 103);
     s.color = platform::rgb(255, 255, 255);
-    auto* box = widgetAs<QGroupBox>(make<THIGroupBox>(form.get(), s, "Исходные данные"));
+    auto* box = widgetAs<QGroupBox>(make<THIGroupBox>(form, s, "Исходные данные"));
     ASSERT_NE(box, nullptr);
     const QImage image = box->grab().toImage();
     const QRgb frame = QApplication::palette().color(QPalette::Dark).rgb();
