@@ -83,15 +83,16 @@ std::string missingFromState(const std::vector<std::string_view>& given) {
            (pabs || has(given, "pbar") || has(given, "pgauge") ? "" : " (or --pabs for both pressures)");
 }
 
-std::vector<MethodRun> runAll(const Inputs& state, bool withCells) {
+std::vector<MethodRun> AllCalculator::run(const Inputs& state, bool withCells) {
+    calculators_.resize(methods().size());
     std::vector<MethodRun> runs;
-    for (const Method& method : methods()) {
+    for (std::size_t i = 0; i < methods().size(); ++i) {
+        const Method& method = methods()[i];
         MethodRun run{&method, {}, {}};
         std::string error;
         if (methodInputs(method, state, run.inputs, error)) {
-            // One scheme at a time: a calculator owns the runtime while it lives.
-            Calculator calculator(method);
-            run.outcome = calculator.run(run.inputs, withCells);
+            if (!calculators_[i]) calculators_[i] = std::make_unique<Calculator>(method);
+            run.outcome = calculators_[i]->run(run.inputs, withCells);
         } else {
             run.outcome.messages.push_back(error);
         }
@@ -117,6 +118,7 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
     for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + "_error");
     writeCsvRecord(out, outRecord, reader.delimiter());
 
+    AllCalculator calculator;
     std::vector<std::string> fields;
     Inputs state;
     std::string error;
@@ -125,7 +127,7 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
         outRecord = fields;
         std::vector<std::string> errors;
         if (error.empty()) {
-            for (const MethodRun& run : runAll(state, false)) {
+            for (const MethodRun& run : calculator.run(state, false)) {
                 for (std::size_t r = 0; r < run.method->resultNames.size(); ++r) {
                     const bool ok = run.outcome.ok();
                     outRecord.push_back(ok ? withComma(run.outcome.results[r].second, options.decimalComma) : "");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -34,8 +35,16 @@ struct MethodRun {
 
 // Runs each method, in the order of methods(), on a complete state whose
 // values come from typedValue for allMethods(). A value that cannot be put
-// into a method's unit fails that method alone.
-std::vector<MethodRun> runAll(const Inputs& state, bool withCells);
+// into a method's unit fails that method alone. Each method keeps its scheme
+// from run to run, and answers as from a fresh start all the same (see
+// Calculator::run), so a batch builds each scheme once.
+class AllCalculator {
+public:
+    std::vector<MethodRun> run(const Inputs& state, bool withCells);
+
+private:
+    std::vector<std::unique_ptr<Calculator>> calculators_;  // as methods(), each made when first needed
+};
 
 // --batch for `all`: the input columns, then gost_K, gerg91_z, gerg91_K,
 // nx19_z, nx19_K and one error column per method. Exit status as runBatch.

@@ -240,7 +240,7 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
 // each headed by the method's name, and the others still print.
 int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
-    for (const MethodRun& run : runAll(p.inputs, p.details)) {
+    for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
         if (run.outcome.ok()) {
             writeResults(out, p, *run.method, run.inputs, run.outcome);
             continue;
