@@ -2,12 +2,15 @@
 // the program's own schemes (cli::Calculator, new inputs every row, as the
 // batch mode runs them), beside the same method written as plain C++.
 // Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 50 000.
+// Rows the program answers with messages are timed beside them: each is
+// repeated from a fresh start, and may cost at most four good rows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/hand_written.h"
@@ -29,13 +32,20 @@ struct MethodCase {
     const char* name;
     std::vector<Range> ranges;  // in the method's option order
     double target;              // rows per second
+    std::vector<std::pair<const char*, Range>> failing;  // one option so set makes every row fail
 };
 
 const std::vector<MethodCase>& cases() {
     static const std::vector<MethodCase> all = {
-        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000},
-        {"gerg91", {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 50'000},
-        {"nx19", {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 50'000},
+        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000, {{"t", {-273.15, -273.15, 2}}}},
+        {"gerg91",
+         {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}},
+         50'000,
+         {{"co2", {0, 0, 0}}, {"n2", {100, 100, 0}}}},
+        {"nx19",
+         {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}},
+         50'000,
+         {{"t", {-400, -300, 2}}}},
     };
     return all;
 }
@@ -99,6 +109,36 @@ void throughSchemes(benchmark::State& state, const MethodCase& c) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// Rows the program answers with messages (the first row of the table proves it).
+std::vector<Row> failingRows(const MethodCase& c, const cli::Method& method) {
+    std::vector<Row> table = rows(c, method);
+    std::mt19937 rng(11);
+    for (Row& row : table)
+        for (const auto& [name, r] : c.failing) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.*f", r.decimals, std::uniform_real_distribution<double>(r.low, r.high)(rng));
+            for (auto& [option, value] : row.inputs.values)
+                if (option == name) value = text;
+        }
+    return table;
+}
+
+void failingThroughSchemes(benchmark::State& state, const MethodCase& c) {
+    const cli::Method& method = *cli::findMethod(c.name);
+    const std::vector<Row> table = failingRows(c, method);
+    cli::Calculator calculator(method);
+    if (calculator.run(table[0].inputs, false).ok()) {
+        state.SkipWithError("the failing rows compute");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculator.run(table[i].inputs, false));
+        i = (i + 1) % kRows;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void handWritten(benchmark::State& state, const MethodCase& c) {
     const std::vector<Row> table = rows(c, *cli::findMethod(c.name));
     const std::string name = c.name;
@@ -119,6 +159,7 @@ int main(int argc, char** argv) {
         if (!checked(c)) return 1;
         benchmark::RegisterBenchmark((std::string("schemes/") + c.name).c_str(), throughSchemes, c);
         benchmark::RegisterBenchmark((std::string("hand_written/") + c.name).c_str(), handWritten, c);
+        benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c);
     }
     MedianReporter medians;
     if (!runAll(argc, argv, medians)) return 2;
@@ -130,6 +171,15 @@ int main(int argc, char** argv) {
         if (ours == 0 || floor == 0) continue;
         std::printf("%-8s %14.0f %16.0f %13.0fx %10.0f %6s\n", c.name, 1e9 / ours, 1e9 / floor, ours / floor, c.target,
                     1e9 / ours >= c.target ? "yes" : "NO");
+    }
+
+    std::printf("\n%-8s %14s %16s %14s %6s\n", "method", "good rows/s", "failing rows/s", "cost", "ok");
+    for (const MethodCase& c : cases()) {
+        const double good = medians[std::string("schemes/") + c.name];
+        const double failing = medians[std::string("failing/") + c.name];
+        if (good == 0 || failing == 0) continue;
+        std::printf("%-8s %14.0f %16.0f %13.1fx %6s\n", c.name, 1e9 / good, 1e9 / failing, failing / good,
+                    failing <= 4 * good ? "yes" : "NO");
     }
     return 0;
 }
