@@ -1,10 +1,12 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 
 #include "cli/calculator.h"
-#include "cli/csv.h"
+#include "cli/output.h"
+#include "cli/text_escape.h"
+#include "cli/value_text.h"
 
 namespace gascalc::cli {
 
@@ -17,97 +19,120 @@ std::string replaced(std::string s, char from, char to) {
     return s;
 }
 
-bool parsePrecision(std::string_view text, int& out) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxPrecision) return false;
-    out = n;
-    return true;
+// What each column of the header feeds.
+struct Layout {
+    std::vector<std::string> header;
+    std::vector<std::string_view> columns;  // the option name; empty for the precision column
+};
+
+// One record as the reader gave it.
+struct Record {
+    std::vector<std::string> fields;
+    std::string error;  // the reader's description of a malformed record
+    std::string place;  // "line N", or "lines N–M" for a record that swallowed lines
+};
+
+// The inputs of a row, or the description of why it has none.
+std::string readInputs(const Layout& layout, const BatchOptions& options, const Record& record, Inputs& inputs) {
+    if (!record.error.empty()) return record.error;
+    if (record.fields.size() != layout.header.size())
+        return "expected " + std::to_string(layout.header.size()) + " fields, found " +
+               std::to_string(record.fields.size());
+    inputs.precision = options.precision;
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        const std::string& field = record.fields[i];
+        if (layout.columns[i].empty()) {
+            if (withoutBlanks(field).empty()) continue;
+            const std::optional<int> precision = precisionValue(field);
+            if (!precision) return "precision: '" + shown(field) + "' is not a whole number from 0 to 10";
+            inputs.precision = *precision;
+            continue;
+        }
+        std::optional<std::string> value = numberValue(options.decimalComma ? replaced(field, ',', '.') : field);
+        if (!value) return std::string(layout.columns[i]) + ": '" + shown(field) + "' is not a number";
+        inputs.values.emplace_back(layout.columns[i], std::move(*value));
+    }
+    return {};
 }
 
-std::string joined(const std::vector<std::string>& messages) {
-    std::string all;
-    for (const std::string& m : messages) {
-        if (!all.empty()) all += "; ";
-        all += m;
+// One input record to its output record: the input columns, the results, the
+// error and the warnings. False when the row failed.
+bool computeRow(const Method& method, const Layout& layout, const BatchOptions& options, Calculator& calculator,
+                const Record& record, std::vector<std::string>& out) {
+    Inputs inputs;
+    std::string error = readInputs(layout, options, record, inputs);
+    out = record.fields;
+    out.resize(layout.header.size());
+    Warnings warnings;
+    if (error.empty()) {
+        Outcome outcome = calculator.run(inputs, false);
+        for (const auto& [name, text] : outcome.results)
+            out.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
+        error = joined(outcome.messages);
+        warnings = std::move(outcome.warnings);
+    } else {
+        out.insert(out.end(), method.resultNames.size(), "");
+        error = record.place + ": " + error;
     }
-    return all;
+    out.push_back(error);
+    out.push_back(joined(warnings));
+    return error.empty();
+}
+
+// The header's columns, or a usage error on `err`.
+bool readLayout(const Method& method, CsvReader& reader, std::ostream& err, Layout& layout) {
+    std::string error;
+    if (!reader.next(layout.header, error)) {
+        err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
+        return false;
+    }
+    if (!error.empty()) {
+        err << "gascalc-cli: header row: " << error << '\n';
+        return false;
+    }
+    for (const std::string& name : layout.header) {
+        const auto option = std::find(method.options.begin(), method.options.end(), name);
+        if (name != kPrecisionColumn && option == method.options.end()) {
+            err << "gascalc-cli: unknown column '" << shown(name) << "' for method " << method.name
+                << "; columns are option names without dashes, and precision\n";
+            return false;
+        }
+        if (std::count(layout.header.begin(), layout.header.end(), name) > 1) {
+            err << "gascalc-cli: column '" << shown(name) << "' appears twice\n";
+            return false;
+        }
+        layout.columns.push_back(option == method.options.end() ? std::string_view{} : *option);
+    }
+    return true;
 }
 
 }  // namespace
 
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    CsvReader reader(in, options.delimiter);
-    std::vector<std::string> header;
-    std::string error;
-    if (!reader.next(header, error)) {
-        err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
-        return 2;
-    }
-    if (!error.empty()) {
-        err << "gascalc-cli: header row: " << error << '\n';
-        return 2;
-    }
-    // Which option each column feeds; the precision column is marked by an empty name.
-    std::vector<std::string_view> columns;
-    for (const std::string& name : header) {
-        const bool known = name == kPrecisionColumn ||
-                           std::find(method.options.begin(), method.options.end(), name) != method.options.end();
-        if (!known) {
-            err << "gascalc-cli: unknown column '" << name << "' for method " << method.name
-                << "; columns are option names without dashes, and precision\n";
-            return 2;
-        }
-        if (std::count(header.begin(), header.end(), name) > 1) {
-            err << "gascalc-cli: column '" << name << "' appears twice\n";
-            return 2;
-        }
-        const auto option = std::find(method.options.begin(), method.options.end(), name);
-        columns.push_back(option == method.options.end() ? std::string_view{} : *option);
-    }
+    CsvReader reader(in, options.delimiter, options.limits);
+    Layout layout;
+    if (!readLayout(method, reader, err, layout)) return 2;
 
     const char delimiter = reader.delimiter();
-    std::vector<std::string> outRecord = header;
+    std::vector<std::string> outRecord = layout.header;
     for (const std::string_view r : method.resultNames) outRecord.emplace_back(r);
     outRecord.emplace_back("error");
+    outRecord.emplace_back("warning");
+    errno = 0;
     writeCsvRecord(out, outRecord, delimiter);
+    if (!out) return writeFailed(err, errno);
 
     Calculator calculator(method);
-    std::vector<std::string> fields;
+    Record record;
     int status = 0;
-    while (reader.next(fields, error)) {
-        if (fields.size() == 1 && fields[0].empty() && error.empty()) continue;  // a blank line
-        Inputs inputs;
-        inputs.precision = options.precision;
-        if (error.empty() && fields.size() != header.size())
-            error = "expected " + std::to_string(header.size()) + " fields, found " + std::to_string(fields.size());
-        for (std::size_t i = 0; error.empty() && i < fields.size(); ++i) {
-            if (columns[i].empty()) {
-                if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision))
-                    error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
-                continue;
-            }
-            std::string value = options.decimalComma ? replaced(fields[i], ',', '.') : fields[i];
-            if (!acceptsNumber(value))
-                error = std::string(columns[i]) + ": '" + fields[i] + "' is not a number";
-            else
-                inputs.values.emplace_back(columns[i], std::move(value));
-        }
-
-        outRecord = fields;
-        outRecord.resize(header.size());
-        if (error.empty()) {
-            const Outcome outcome = calculator.run(inputs, false);
-            for (const auto& [name, text] : outcome.results)
-                outRecord.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
-            error = joined(outcome.messages);
-        } else {
-            outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-            error = "line " + std::to_string(reader.line()) + ": " + error;
-        }
-        if (!error.empty()) status = 1;
-        outRecord.push_back(error);
+    while (reader.next(record.fields, record.error)) {
+        const bool swallowed = !record.error.empty() && reader.lastLine() > reader.line();
+        record.place = swallowed ? "lines " + std::to_string(reader.line()) + "–" + std::to_string(reader.lastLine())
+                                 : "line " + std::to_string(reader.line());
+        if (!computeRow(method, layout, options, calculator, record, outRecord)) status = 1;
+        errno = 0;
         writeCsvRecord(out, outRecord, delimiter);
+        if (!out) return writeFailed(err, errno);
     }
     return status;
 }

@@ -1,12 +1,18 @@
 #include "cli/command.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "app/version.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
-#include "app/version.h"
+#include "cli/output.h"
+#include "cli/text_escape.h"
+#include "cli/value_text.h"
 
 namespace gascalc::cli {
 
@@ -23,7 +29,8 @@ constexpr const char* kUsage =
     "  gascalc-cli --help | --version\n"
     "\n"
     "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
-    "typed into the method's input box (decimal point, no comma), an omitted one keeps the box's default.\n"
+    "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
+    "ignored), an omitted one keeps the box's default.\n"
     "\n"
     "Units:\n"
     "  gost    pbar mm Hg, pgauge kgf/cm2, t degC, co2 mole fraction\n"
@@ -37,9 +44,15 @@ constexpr const char* kUsage =
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
     "             CSV out: the input columns, the results and an error column. FILE or - for stdin.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
-    "             --decimal-comma reads and writes values with a decimal comma.\n"
+    "             --decimal-comma reads and writes values with a decimal comma. A row longer than 1 MiB\n"
+    "             (or with a field longer than 64 KiB) is reported in its error column and skipped.\n"
     "\n"
-    "Exit status: 0 success, 1 a calculation failed (its messages on stderr), 2 a usage error.\n";
+    "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
+    "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
+    "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
+    "\n"
+    "Exit status: 0 success, 1 a calculation failed (its messages on stderr), 2 a usage error,\n"
+    "3 the results could not be written (the reason on stderr).\n";
 
 struct Usage {
     std::string message;
@@ -56,27 +69,28 @@ struct Parsed {
 };
 
 int parsePrecision(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(text) > kMaxPrecision)
-        throw Usage{"--precision takes a whole number from 0 to 10, not '" + text + "'"};
-    return std::stoi(text);
+    const std::optional<int> precision = precisionValue(text);
+    if (!precision) throw Usage{"--precision takes a whole number from 0 to 10, not '" + shown(text) + "'"};
+    return *precision;
 }
 
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
     if (args.empty()) throw Usage{"no method given (gost, gerg91 or nx19)"};
     p.method = findMethod(args[0]);
-    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91 or nx19)"};
+    if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (gost, gerg91 or nx19)"};
+    std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
         bool inlineValue = false;
-        if (name.rfind("--", 0) != 0) throw Usage{"unexpected argument '" + name + "'"};
+        if (name.rfind("--", 0) != 0) throw Usage{"unexpected argument '" + shown(name) + "'"};
         if (const auto eq = name.find('='); eq != std::string::npos) {
             value = name.substr(eq + 1);
             name.resize(eq);
             inlineValue = true;
         }
+        if (!given.insert(name).second) throw Usage{shown(name) + " is given twice"};
         auto takeValue = [&]() -> std::string {
             if (inlineValue) return value;
             if (i + 1 >= args.size()) throw Usage{name + " needs a value"};
@@ -96,16 +110,17 @@ Parsed parse(const std::vector<std::string>& args) {
         } else if (option == "delimiter") {
             const std::string d = takeValue();
             if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
-                throw Usage{"--delimiter takes one character, not '" + d + "'"};
+                throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
             p.batchOptions.delimiter = d[0];
         } else {
             const auto known = std::find(p.method->options.begin(), p.method->options.end(), option);
             if (known == p.method->options.end())
-                throw Usage{"unknown option " + name + " for method " + std::string(p.method->name)};
+                throw Usage{"unknown option " + shown(name) + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
-            if (!acceptsNumber(text))
-                throw Usage{name + ": '" + text + "' is not a number (use a decimal point, for example 1.5)"};
-            p.inputs.values.emplace_back(*known, text);
+            std::optional<std::string> number = numberValue(text);
+            if (!number)
+                throw Usage{name + ": '" + shown(text) + "' is not a number (use a decimal point, for example 1.5)"};
+            p.inputs.values.emplace_back(*known, std::move(*number));
         }
     }
     if (p.batch) {
@@ -126,6 +141,15 @@ void writeJsonString(std::ostream& out, std::string_view s) {
         else out << c;
     }
     out << '"';
+}
+
+void writeJsonArray(std::ostream& out, const std::vector<std::string>& items) {
+    out << '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out << ',';
+        writeJsonString(out, items[i]);
+    }
+    out << ']';
 }
 
 void writeResults(std::ostream& out, const Parsed& p, const Outcome& outcome) {
@@ -152,12 +176,45 @@ void writeResults(std::ostream& out, const Parsed& p, const Outcome& outcome) {
         }
         out << '}';
     }
+    if (!outcome.warnings.empty()) {
+        out << ",\"warnings\":";
+        writeJsonArray(out, outcome.warnings);
+    }
     out << "}\n";
 }
 
-}  // namespace
+int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
+    if (p.batchFile == "-") return runBatch(*p.method, in, out, err, p.batchOptions);
+    const std::string name = shown(p.batchFile);
+    std::error_code ec;
+    if (std::filesystem::is_directory(p.batchFile, ec)) {
+        err << "gascalc-cli: cannot read '" << name << "': it is a directory\n";
+        return 2;
+    }
+    errno = 0;
+    std::ifstream file(p.batchFile, std::ios::binary);
+    if (!file) {
+        err << "gascalc-cli: cannot read '" << name << "'";
+        if (errno != 0) err << ": " << std::strerror(errno);
+        err << '\n';
+        return 2;
+    }
+    return runBatch(*p.method, file, out, err, p.batchOptions);
+}
 
-int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
+    Calculator calculator(*p.method);
+    const Outcome outcome = calculator.run(p.inputs, p.details);
+    for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
+    if (!outcome.ok()) {
+        for (const std::string& m : outcome.messages) err << m << '\n';
+        return 1;
+    }
+    writeResults(out, p, outcome);
+    return 0;
+}
+
+int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << kUsage;
@@ -175,28 +232,13 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "gascalc-cli: " << u.message << "\nTry 'gascalc-cli --help'.\n";
         return 2;
     }
-    if (p.batch) {
-        if (p.batchFile == "-") return runBatch(*p.method, in, out, err, p.batchOptions);
-        std::error_code ec;
-        if (std::filesystem::is_directory(p.batchFile, ec)) {
-            err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
-            return 2;
-        }
-        std::ifstream file(p.batchFile, std::ios::binary);
-        if (!file) {
-            err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";
-            return 2;
-        }
-        return runBatch(*p.method, file, out, err, p.batchOptions);
-    }
-    Calculator calculator(*p.method);
-    const Outcome outcome = calculator.run(p.inputs, p.details);
-    if (!outcome.ok()) {
-        for (const std::string& m : outcome.messages) err << m << '\n';
-        return 1;
-    }
-    writeResults(out, p, outcome);
-    return 0;
+    return p.batch ? openAndRunBatch(p, in, out, err) : runSingle(p, out, err);
+}
+
+}  // namespace
+
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    return flushed(out, err, runArguments(args, in, out, err));
 }
 
 }  // namespace gascalc::cli

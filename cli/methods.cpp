@@ -75,13 +75,27 @@ MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
     };
 }
 
+// The absolute pressure as each method's formulas form it: GOST from mm Hg and
+// kgf/cm2 (13.595 and 10000 to kgf/m2), the others as a plain sum.
+void gostWarnings(const RunFacts& facts, Warnings& warnings) {
+    checkPhysical(facts, {.pbarToPressure = 13.595, .pgaugeToPressure = 10000, .fractions = true}, warnings);
+}
+
+void gergWarnings(const RunFacts& facts, Warnings& warnings) {
+    checkPhysical(facts, {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false}, warnings);
+}
+
+void nx19Warnings(const RunFacts& facts, Warnings& warnings) {
+    checkPhysical(facts, {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false}, warnings);
+}
+
 }  // namespace
 
 const std::vector<Method>& methods() {
     static const std::vector<Method> all = {
-        {"gost", {"pbar", "pgauge", "t", "co2"}, {"K"}, gostPanels},
-        {"gerg91", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, gergPanels},
-        {"nx19", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, nx19Panels},
+        {"gost", {"pbar", "pgauge", "t", "co2"}, {"K"}, gostPanels, gostWarnings},
+        {"gerg91", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, gergPanels, gergWarnings},
+        {"nx19", {"pbar", "pgauge", "t", "density", "co2", "n2"}, {"z", "K"}, nx19Panels, nx19Warnings},
     };
     return all;
 }

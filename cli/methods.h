@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_scheme.h"
+#include "cli/warnings.h"
 
 namespace gascalc::cli {
 
@@ -30,6 +31,7 @@ struct Method {
     std::vector<std::string_view> options;     // input option names, in usage order
     std::vector<std::string_view> resultNames;
     MethodPanels (*panels)(TClassMainForm_1A57300& scheme);
+    WarningCheck warnings;  // what a run's inputs and cells call for
 };
 
 // The three methods; null when the name is none of them.

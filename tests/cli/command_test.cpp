@@ -67,11 +67,12 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
     EXPECT_EQ(batch.err, "");
     const Records rows = records(batch.out);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"pgauge", "t", "co2", "n2", "z", "K", "error"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"pgauge", "t", "co2", "n2", "z", "K", "error", "warning"}));
 
     const Ran noHydrocarbon = run({"gerg91", "--pgauge", "1.2", "--t", "2", "--co2", "0", "--n2", "100"});
     ASSERT_EQ(noHydrocarbon.status, 1);
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err)}));
+    EXPECT_EQ(rows[2],
+              (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err), ""}));
     EXPECT_EQ(values(noHydrocarbon.err).size(), 12u);  // the fresh panel's twelve failures
 
     const Ran beyondTheCubic = run({"gerg91", "--pgauge", "15", "--t", "2"});
@@ -87,6 +88,7 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
         const auto& row = rows[static_cast<std::size_t>(std::stoi(g[0]))];
         EXPECT_EQ((std::vector<std::string>{row[4], row[5]}), values(single.out)) << "row " << g[0];
         EXPECT_EQ(row[6], "");
+        EXPECT_EQ(row[7], "");
     }
     EXPECT_EQ(rows[1][4], "0.97");
     EXPECT_EQ(rows[1][5], "0.9719");
@@ -96,22 +98,23 @@ TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     const Ran batch = run({"gost", "--batch"}, "t,co2\n\"1\"x,0.01\n20,abc\n20\n\n\"15\",\"0.01\"\n");
     EXPECT_EQ(batch.status, 1);
     const Records rows = records(batch.out);
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1][3], "line 2: text after a closing quote");
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number"}));
-    EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1"}));
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], ""}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number", ""}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "line 5: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], "", ""}));
 }
 
 TEST(Batch, SemicolonsDecimalCommasAndPrecision) {
     const Ran batch = run({"gerg91", "--batch", "--decimal-comma"}, "pgauge;t;precision\n1,2;2;\n1,2;2;2\n15;2;\n");
     EXPECT_EQ(batch.status, 1);
     const std::string failure = joinedMessages(run({"gerg91", "--pgauge", "15", "--t", "2"}).err);
-    EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error\n"
-                         "1,2;2;;0,97;0,9719;\n"
-                         "1,2;2;2;0,97;0,97;\n"
-                         "15;2;;;;\"" + failure + "\"\n");
-    EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error\n15,1,\n");
+    EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error;warning\n"
+                         "1,2;2;;0,97;0,9719;;\n"
+                         "1,2;2;2;0,97;0,97;;\n"
+                         "15;2;;;;\"" + failure + "\";\n");
+    EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error,warning\n15,1,,\n");
 }
 
 TEST(Batch, AHeaderItCannotUseIsAUsageError) {
