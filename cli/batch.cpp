@@ -82,7 +82,7 @@ bool computeRow(const Method& method, const Layout& layout, const BatchOptions& 
 // The header's columns, or a usage error on `err`.
 bool readLayout(const Method& method, CsvReader& reader, std::ostream& err, Layout& layout) {
     std::string error;
-    if (!reader.next(layout.header, error)) {
+    if (!reader.next(layout.header, error, CsvReader::OverLimit::Stop)) {
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return false;
     }

@@ -51,7 +51,9 @@ void CsvReader::readAhead() {
     }
 }
 
+// Past a limit where the record is not to be read through, the input ends.
 int CsvReader::get() {
+    if (overLimit_ && stopAtLimit_) return kEnd;
     int c;
     if (pendingPos_ < pending_.size()) {
         c = static_cast<unsigned char>(pending_[pendingPos_++]);
@@ -70,15 +72,17 @@ int CsvReader::get() {
 }
 
 int CsvReader::peek() {
+    if (overLimit_ && stopAtLimit_) return kEnd;
     if (pendingPos_ < pending_.size()) return static_cast<unsigned char>(pending_[pendingPos_]);
     return in_.peek();
 }
 
-bool CsvReader::next(std::vector<std::string>& fields, std::string& error) {
+bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit) {
     fields.clear();
     error.clear();
     recordBytes_ = 0;
     overLimit_ = false;
+    stopAtLimit_ = overLimit == OverLimit::Stop;
     int c = get();
     if (c == kEnd) return false;
     recordLine_ = line_;

@@ -25,10 +25,15 @@ public:
     // quotes, else ','). A UTF-8 byte-order mark at the start is skipped.
     CsvReader(std::istream& in, char delimiter, CsvLimits limits = {});
 
+    // What becomes of a record over a limit: read through to its end, so the
+    // next record can be read, or left where the limit lies (a header over the
+    // limit ends the input's use, and the input may never end).
+    enum class OverLimit { Skip, Stop };
+
     // The next record; false at the end of the input. A malformed record still
     // yields the fields read and describes the fault in `error`; a record over
     // a limit yields no field.
-    bool next(std::vector<std::string>& fields, std::string& error);
+    bool next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit = OverLimit::Skip);
 
     char delimiter() const { return delimiter_; }
     // The lines on which the last record began and ended, counted from 1.
@@ -53,6 +58,7 @@ private:
     std::size_t recordBytes_ = 0;  // bytes of the record read so far
     int last_ = 0;                 // the last byte read
     bool overLimit_ = false;
+    bool stopAtLimit_ = false;
 };
 
 // Writes one record; fields that hold the delimiter, a quote or a line break are quoted.

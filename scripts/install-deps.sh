@@ -6,7 +6,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ make libgtest-dev libbenchmark-dev libmuparser-dev
 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
-dpkg-dev file desktop-file-utils groff-base"
+dpkg-dev file desktop-file-utils groff-base time"
 [ "$1" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

@@ -48,6 +48,13 @@ std::string joinedMessages(const std::string& err) {
     return joined;
 }
 
+// A value as a message echoes it: a tab shown as \t.
+std::string shownLike(std::string_view typed) {
+    std::string s;
+    for (const char c : typed) s += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return s;
+}
+
 // The results of a single run, in output order.
 std::vector<std::string> values(const std::string& out) {
     std::vector<std::string> v;
@@ -124,7 +131,23 @@ TEST(Batch, AHeaderItCannotUseIsAUsageError) {
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(run({"gost", "--batch"}, "t,t\n1,2\n").status, 2);
     EXPECT_EQ(run({"gost", "--batch"}, "").status, 2);
-    EXPECT_EQ(run({"gost", "--batch", "/no/such/file.csv"}).status, 2);
+    const Ran missing = run({"gost", "--batch", "/no/such/file.csv"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "gascalc-cli: cannot read '/no/such/file.csv': No such file or directory\n");
+}
+
+// A header echoed in a message cannot rewrite the terminal or flood it.
+TEST(Batch, EchoedHeaderNamesAreEscapedAndCut) {
+    const Ran control = run({"gost", "--batch"}, "t,\x1b[2Jowned\x07\n");
+    EXPECT_EQ(control.status, 2);
+    EXPECT_EQ(control.err.find('\x1b'), std::string::npos) << control.err;
+    EXPECT_NE(control.err.find("'\\x1b[2Jowned\\x07'"), std::string::npos) << control.err;
+    const Ran twice = run({"gost", "--batch"}, "t,t\n");
+    EXPECT_EQ(twice.err, "gascalc-cli: column 't' appears twice\n");
+    const Ran huge = run({"gost", "--batch"}, "t," + std::string(60'000, 'x') + "\n");
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_LT(huge.err.size(), 200u) << huge.err.substr(0, 300);
+    EXPECT_NE(huge.err.find("'" + std::string(40, 'x') + "…'"), std::string::npos);
 }
 
 // A directory reads as no text at all; say so rather than "the input is empty".
@@ -136,10 +159,159 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
     EXPECT_EQ(r.out, "");
 }
 
+TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
+    const std::string good15 = values(run({"gost", "--t", "15"}).out)[0];
+    const std::string good20 = values(run({"gost", "--t", "20"}).out)[0];
+    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n");
+    EXPECT_EQ(oneColumn.status, 1);
+    EXPECT_EQ(records(oneColumn.out), (Records{{"t", "K", "error", "warning"},
+                                               {"15", good15, "", ""},
+                                               {"", "", "line 3: t: '' is not a number", ""},
+                                               {"", "", "line 4: t: '' is not a number", ""},
+                                               {"20", good20, "", ""}}));
+
+    // The open quote swallows the rest of the input: the row says which lines.
+    const Ran unterminated = run({"gost", "--batch"}, "t,co2\n15,0\n\"16,0\n17,0\n18,0\n");
+    EXPECT_EQ(unterminated.status, 1);
+    const Records rows = records(unterminated.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][3], "lines 3–5: unterminated quoted field");
+    EXPECT_EQ(records(run({"gost", "--batch"}, "t\n\"15").out)[1][2], "line 2: unterminated quoted field");
+}
+
+// Excel's "CSV UTF-8" starts with a byte-order mark; a header ended by a lone
+// CR is one record, and the delimiter is chosen from it alone.
+TEST(Batch, SpreadsheetExportsReadAsTheyLook) {
+    const std::string expected = run({"gost", "--batch"}, "pbar;t\n750;15\n").out;
+    EXPECT_EQ(run({"gost", "--batch"}, "\xEF\xBB\xBFpbar;t\n750;15\n").out, expected);
+    EXPECT_EQ(run({"gost", "--batch"}, "\xEF\xBB\xBFpbar;t\r\n750;15\r\n").out, expected);
+    const Ran crLines = run({"gost", "--batch"}, "t,co2\r15,0.01\r16;0.01\r");
+    EXPECT_EQ(crLines.status, 1);
+    const Records rows = records(crLines.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][3], "");
+    EXPECT_EQ(rows[2][3], "line 3: expected 2 fields, found 1");
+}
+
+// Nothing over the limits is kept: the row is reported on its own and the
+// rows after it are computed; a header over the limit is a usage error.
+TEST(Batch, RecordsAndFieldsOverTheLimitAreReportedAndSkipped) {
+    const std::string good = values(run({"gost", "--t", "15"}).out)[0];
+    std::string manyFields;
+    for (int i = 0; i < 20; ++i) manyFields += std::string(60'000, '1') + ",";
+    const struct {
+        std::string row;
+        const char* error;
+    } cases[] = {
+        {manyFields, "line 2: longer than 1 MiB"},
+        {manyFields + "\"a\nb\"", "lines 2–3: longer than 1 MiB"},
+        {std::string(2 << 20, '1'), "line 2: a field longer than 64 KiB"},
+        {std::string(100'000, ' ') + "15", "line 2: a field longer than 64 KiB"},
+        {std::string(5000, ','), "line 2: more than 1024 fields"},
+    };
+    for (const auto& c : cases) {
+        const Ran batch = run({"gost", "--batch"}, "t\n" + c.row + "\n15\n");
+        EXPECT_EQ(batch.status, 1) << c.error;
+        EXPECT_EQ(records(batch.out), (Records{{"t", "K", "error", "warning"}, {"", "", c.error, ""}, {"15", good, "", ""}}));
+    }
+    for (const std::string& header : {std::string(2 << 20, ','), "t" + std::string(2 << 20, ' ')}) {
+        const Ran batch = run({"gost", "--batch"}, header + "\n15\n");
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(batch.out, "");
+        EXPECT_EQ(batch.err, "gascalc-cli: header row: " +
+                                 std::string(header[0] == ',' ? "more than 1024 fields" : "a field longer than 64 KiB") +
+                                 "\n");
+    }
+    EXPECT_EQ(run({"gost", "--batch"}, std::string(2 << 20, 't') + "\n").err,
+              "gascalc-cli: header row: a field longer than 64 KiB\n");
+}
+
+// The boxes' reader stops at a blank and would compute with part of the value.
+TEST(Values, BlanksAroundAreIgnoredABlankInsideIsRefused) {
+    const std::string k15 = run({"gost", "--t", "15"}).out;
+    for (const char* typed : {" 15", "15 ", "\t15\t", " 15 "}) {
+        const Ran r = run({"gost", "--t", typed});
+        EXPECT_EQ(r.status, 0) << typed;
+        EXPECT_EQ(r.out, k15) << typed;
+        EXPECT_EQ(run({"gost", "--batch"}, std::string("t\n\"") + typed + "\"\n").out,
+                  "t,K,error,warning\n" + std::string(typed) + "," + values(k15)[0] + ",,\n");
+    }
+    for (const char* typed : {"2 e 1", "1e 5", "1 5", "1\t5", "- 1"}) {
+        const Ran r = run({"gost", "--t", typed});
+        EXPECT_EQ(r.status, 2) << typed;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("--t: '" + shownLike(typed) + "' is not a number"), std::string::npos) << r.err;
+        const Records rows = records(run({"gost", "--batch"}, std::string("t\n\"") + typed + "\"\n").out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][2], "line 2: t: '" + shownLike(typed) + "' is not a number");
+    }
+}
+
+TEST(Values, APrecisionReadsTheSameAsAnOptionAndAsAColumn) {
+    const std::string ten = run({"gerg91", "--precision", "10"}).out;
+    for (const char* typed : {"010", " 10", "10 ", "0010"}) {
+        EXPECT_EQ(run({"gerg91", "--precision", typed}).out, ten) << typed;
+        const Records rows = records(run({"gerg91", "--batch"}, std::string("t,precision\n20,\"") + typed + "\"\n").out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ((std::vector<std::string>{rows[1][2], rows[1][3]}), values(run({"gerg91", "--t", "20", "--precision", typed}).out));
+    }
+    for (const char* typed : {"011", "1 0", "+4", "4.0"}) {
+        EXPECT_EQ(run({"gerg91", "--precision", typed}).status, 2) << typed;
+        EXPECT_EQ(run({"gerg91", "--batch"}, std::string("precision\n") + typed + "\n").status, 1) << typed;
+    }
+}
+
+// Inputs no real gas has still compute as the program computes them, and say so.
+TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
+    const struct {
+        std::vector<std::string> args;
+        const char* warnings;
+    } cases[] = {
+        {{"gost", "--t", "-300"}, "warning: t = -300: the absolute temperature is at or below 0 K\n"},
+        {{"gost", "--pbar", "-735.5", "--pgauge", "1"}, ""},  // 1 kgf/cm2 outweighs 735.5 mm Hg: above 0
+        {{"gost", "--pbar", "-735.6", "--pgauge", "1"},
+         "warning: pbar = -735.6, pgauge = 1: the absolute pressure is at or below 0\n"},
+        {{"gost", "--co2", "1.5"}, "warning: co2 = 1.5: a mole fraction outside 0–1\n"},
+        {{"gost", "--co2", "1"}, ""},
+        {{"gerg91", "--pbar", "0", "--pgauge", "0"},
+         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"},
+        {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40"}, ""},
+        {{"nx19", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
+        {{"nx19", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
+        {{"nx19", "--density", "-0.7", "--t", "-273.15"},
+         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"},
+    };
+    for (const auto& c : cases) {
+        const Ran r = run(c.args);
+        std::string shownWarnings;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("warning: ")) shownWarnings += line + "\n";
+        EXPECT_EQ(shownWarnings, c.warnings) << c.args[1];
+        if (r.status == 0) EXPECT_EQ(r.err, c.warnings);
+    }
+    for (const char* method : {"gost", "gerg91", "nx19"}) EXPECT_EQ(run({method}).err, "") << method;
+}
+
+TEST(Warnings, ABatchRowAndJsonCarryThem) {
+    const Ran batch = run({"gerg91", "--batch"}, "t,co2,n2\n-300,1,2\n15,70,40\n");
+    const Records rows = records(batch.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].back(), "warning");
+    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K");
+    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %");
+    EXPECT_EQ(batch.err, "");
+    const Ran json = run({"gost", "--json", "--t", "-300", "--co2", "2"});
+    EXPECT_EQ(json.out, "{\"method\":\"gost\",\"K\":\"" + values(run({"gost", "--t", "-300", "--co2", "2"}).out)[0] +
+                            "\",\"warnings\":[\"t = -300: the absolute temperature is at or below 0 K\","
+                            "\"co2 = 2: a mole fraction outside 0–1\"]}\n");
+}
+
 TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
     const struct {
         std::vector<std::string> args;
-        const char* named;
+        std::string named;
     } cases[] = {
         {{"gost", "--t", "1,5"}, "--t: '1,5'"},
         {{"gost", "--t", "-"}, "--t: '-'"},
@@ -157,6 +329,14 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--details", "--batch"}, "--batch"},
         {{"gost", "--decimal-comma"}, "--decimal-comma"},
         {{"gost", "15"}, "unexpected argument '15'"},
+        {{"gost", "--t", "10", "--t", "20"}, "--t is given twice"},
+        {{"gost", "--t=10", "--t", "10"}, "--t is given twice"},
+        {{"gost", "--batch", "a.csv", "--batch", "b.csv"}, "--batch is given twice"},
+        {{"gost", "--json", "--json"}, "--json is given twice"},
+        {{"gost", "--precision", "2", "--precision=3"}, "--precision is given twice"},
+        {{"gost", "--t", "\x1b[2J"}, "--t: '\\x1b[2J'"},  // control characters shown, not sent to the terminal
+        {{"gost", "--t", std::string(10'000, '9') + "x"}, "--t: '" + std::string(40, '9') + "…'"},
+        {{"gost", "--bo\rgus"}, "unknown option --bo\\rgus"},
     };
     for (const auto& c : cases) {
         const Ran r = run(c.args);

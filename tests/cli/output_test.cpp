@@ -1,0 +1,71 @@
+// Results that cannot be written: every way out of gascalc-cli reports the
+// failure with the system's reason and exits 3, and a batch stops there.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+
+namespace gascalc::cli {
+namespace {
+
+// Takes `room` bytes, then refuses every write as a full disk does.
+class FillingDisk : public std::streambuf {
+public:
+    explicit FillingDisk(std::size_t room) : room_(room) {}
+    std::string written;
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return 0;
+        const char ch = static_cast<char>(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const auto taken = static_cast<std::streamsize>(std::min<std::size_t>(room_ - written.size(), n));
+        written.append(s, static_cast<std::size_t>(taken));
+        if (taken < n) errno = ENOSPC;
+        return taken;
+    }
+
+private:
+    std::size_t room_;
+};
+
+constexpr const char* kNoSpace = "gascalc-cli: cannot write the results: No space left on device\n";
+
+TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details"}, {"--help"}, {"--version"}, {"gost", "--batch"},
+    };
+    for (const auto& args : runs) {
+        FillingDisk disk(0);
+        std::ostream out(&disk);
+        std::istringstream in("t\n15\n");
+        std::ostringstream err;
+        EXPECT_EQ(runCommand(args, in, out, err), 3) << args[0];
+        EXPECT_EQ(err.str(), kNoSpace) << args[0];
+    }
+}
+
+// Nothing more is read once a row is lost: the batch does not go on computing
+// rows that cannot be written.
+TEST(Output, ABatchStopsAtTheFirstRowItCannotWrite) {
+    std::string csv = "t\n";
+    for (int i = 0; i < 1000; ++i) csv += "15\n";
+    FillingDisk disk(200);
+    std::ostream out(&disk);
+    std::istringstream in(csv);
+    std::ostringstream err;
+    EXPECT_EQ(runCommand({"gost", "--batch"}, in, out, err), 3);
+    EXPECT_EQ(err.str(), kNoSpace);
+    EXPECT_EQ(disk.written.size(), 200u);
+    EXPECT_GT(in.rdbuf()->in_avail(), 1000 * 3 - 300);  // the rows after the lost one stay unread
+}
+
+}  // namespace
+}  // namespace gascalc::cli
