@@ -1,8 +1,10 @@
 // A whole batch run of the command-line tool: the method, the delimiter, the
-// decimal comma and the precision chosen by the first bytes, the CSV by the
-// rest. Properties: the run ends with status 0, 1 or 2; a usable header gives
-// one output row per input row, each result a plain decimal or empty, and
-// every failure one of the program's own messages or a description of the row.
+// decimal comma, the precision and the reader's limits (small, so short inputs
+// break them) chosen by the first bytes, the CSV by the rest. Properties: the
+// run ends with status 0, 1 or 2; a usable header gives one output row per
+// input record, each result a plain decimal or empty, every failure one of the
+// program's own messages or a description of the row, and warnings only beside
+// values the row was computed with.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -16,14 +18,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gascalc;
     using namespace gascalc::cli;
-    if (size < 2) return 0;
+    if (size < 3) return 0;
     const Method& method = methods()[data[0] % methods().size()];
     static constexpr char kDelimiters[] = {0, ',', ';', '\t'};
     BatchOptions options;
     options.delimiter = kDelimiters[data[1] & 3];
     options.decimalComma = (data[1] & 4) != 0;
     options.precision = (data[1] >> 3) % 12 - 1;  // −1 (the panel's own) … 10
-    const std::string csv(reinterpret_cast<const char*>(data) + 2, size - 2);
+    options.limits = {.recordBytes = 8u + data[2] % 128u, .fieldBytes = 1u + (data[2] >> 3), .fields = 2u + data[2] % 9u};
+    const std::string csv(reinterpret_cast<const char*>(data) + 3, size - 3);
 
     std::istringstream in(csv);
     std::ostringstream out, err;
@@ -36,14 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(err.str().empty());
 
-    // Every input row that is not blank gives one output row.
+    // Every input record gives one output row, blank ones and those over a limit included.
     std::istringstream rows(csv);
-    CsvReader inputReader(rows, options.delimiter);
+    CsvReader inputReader(rows, options.delimiter, options.limits);
     std::vector<std::string> fields;
     std::string error;
     std::size_t inputRows = 0;
-    while (inputReader.next(fields, error))
-        inputRows += !(fields.size() == 1 && fields[0].empty() && error.empty());
+    while (inputReader.next(fields, error)) ++inputRows;
 
     std::istringstream written(out.str());
     CsvReader outputReader(written, inputReader.delimiter());
@@ -55,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (outputReader.next(fields, error)) {
         ++outputRows;
         FUZZ_CHECK(error.empty() && fields.size() == width);
-        const std::string& message = fields.back();
+        const std::string& message = fields[width - 2];
+        FUZZ_CHECK(fields.back().empty() || (message.empty() || fuzzing::areProgramMessages(message)));
         anyError = anyError || !message.empty();
-        for (std::size_t r = width - 1 - results; r < width - 1; ++r) {
+        for (std::size_t r = width - 2 - results; r < width - 2; ++r) {
             std::string shown = fields[r];
             if (options.decimalComma)
                 for (char& c : shown) c = c == ',' ? '.' : c;

@@ -2,7 +2,9 @@
 // batch file other than standard input is left out, its rows are the batch
 // target's). Properties: status 0 prints one Name=value line per result (and
 // per detail) or one JSON object; status 1 prints the program's own messages;
-// status 2 is a usage error that says how to get help.
+// either may print warnings on stderr, which echo no control character and
+// no value longer than a message shows; status 2 is a usage error that says
+// how to get help.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -36,8 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in;  // an empty standard input
     std::ostringstream out, err;
     const int status = cli::runCommand(args, in, out, err);
-    std::istringstream lines(status == 1 ? err.str() : out.str());
+    std::istringstream warnings(err.str());
     std::string line;
+    if (status == 0 || status == 1)
+        while (std::getline(warnings, line)) {
+            if (line.starts_with("warning: ")) FUZZ_CHECK(fuzzing::isWarning(line.substr(9)));
+            else FUZZ_CHECK(status == 1 && fuzzing::isProgramMessage(line));
+        }
+    std::istringstream lines(out.str());
     switch (status) {
     case 0: {
         const std::string printed = out.str();
@@ -50,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1:  // a single calculation (a batch from the empty input is a usage error)
         FUZZ_CHECK(out.str().empty());
-        while (std::getline(lines, line)) FUZZ_CHECK(fuzzing::isProgramMessage(line));
         break;
     case 2:
         FUZZ_CHECK(err.str().starts_with("gascalc-cli: "));
