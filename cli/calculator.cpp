@@ -66,21 +66,31 @@ void Calculator::build() {
     defaultTexts_.clear();
     for (const NamedBox& input : panels_.inputs) defaultTexts_.push_back(input.box->text());
     defaultPrecision_ = panels_.precision->currentPosition();
+    freshStart_.emplace(*scheme_);
+    fresh_ = true;
+}
+
+void Calculator::startAfresh() {
+    if (!freshStart_->restore()) build();
     fresh_ = true;
 }
 
 // Reusing the scheme of an earlier run gives the fresh-start answer whenever
 // nothing fails: within one calculation every cell is written before it is
 // read, so a value left over from an earlier run is read only behind a failed
-// writer. A run that shows any message is therefore repeated from a fresh start.
-// Such a run is cut short at its first message: the rest of it would be thrown away.
+// writer. A run that shows any message is therefore repeated from a fresh start,
+// and cut short at its first message: the rest of it would be thrown away.
+// Failing rows come in runs (a meter's bad month), so a row after a failed one
+// begins from the fresh start at once.
 Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     Outcome outcome;
-    if (!fresh_) outcome = attempt(inputs, withCells, true);
-    if (fresh_ || !outcome.ok()) {
-        if (!fresh_) build();
-        outcome = attempt(inputs, withCells, false);
+    if (!fresh_ && lastFailed_) startAfresh();
+    if (!fresh_) {
+        outcome = attempt(inputs, withCells, true);
+        if (!outcome.ok()) startAfresh();
     }
+    if (fresh_) outcome = attempt(inputs, withCells, false);
+    lastFailed_ = !outcome.ok();
     if (method_.warnings != nullptr) method_.warnings(facts(inputs), outcome.warnings);
     return outcome;
 }

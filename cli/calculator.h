@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/fresh_start.h"
 #include "cli/methods.h"
 #include "cli/warnings.h"
 
@@ -48,6 +49,7 @@ public:
 
 private:
     void build();
+    void startAfresh();
     // `untilMessage`: the run is abandoned at its first message, whose outcome
     // is to be thrown away.
     Outcome attempt(const Inputs& inputs, bool withCells, bool untilMessage);
@@ -58,7 +60,9 @@ private:
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;
+    std::optional<FreshStart> freshStart_;
     bool fresh_ = false;
+    bool lastFailed_ = false;
 };
 
 }  // namespace gascalc::cli

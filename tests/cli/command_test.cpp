@@ -101,6 +101,73 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
     EXPECT_EQ(rows[1][5], "0.9719");
 }
 
+// A row after failing rows of other kinds, in any order, still answers what a
+// fresh program answers: the fresh start put back must be whole.
+TEST(Batch, EveryRowAnswersAsAFreshProgramWhateverCameBefore) {
+    const struct {
+        const char* method;
+        std::vector<std::string> options;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"gerg91",
+         {"pgauge", "t", "co2", "n2", "density", "precision"},
+         {{"1.2", "2", "0", "100", "0.7", ""},
+          {"15", "2", "0.2", "1", "0.7", "3"},
+          {"1.2", "2", "0.2", "1", "0", ""},
+          {"3", "10", "0.2", "1", "0.68", "6"},
+          {"1.2", "-273.15", "0.2", "1", "0.7", ""},
+          {"2", "5", "0.1", "0.5", "0.72", ""}}},
+        {"nx19",
+         {"pgauge", "t", "co2", "n2", "density", "precision"},
+         {{"5", "-350", "0.1", "1", "0.7", "2"},
+          {"1e9", "10", "0.1", "1", "0.7", ""},
+          {"5", "10", "0.1", "1", "0.7", ""},
+          {"60", "-20", "2", "3", "0.69", "7"}}},
+        {"gost",
+         {"pbar", "pgauge", "t", "co2", "precision"},
+         {{"750", "5", "-273.15", "0.01", ""}, {"750", "5", "10", "1e300", "1"}, {"760", "20", "-5", "0.02", ""}}},
+    };
+    for (const auto& c : cases) {
+        std::string csv;
+        for (const auto& o : c.options) csv += (csv.empty() ? "" : ",") + o;
+        csv += "\n";
+        // Every row after every other, failing ones included, and twice in a row.
+        std::vector<std::size_t> order;
+        for (std::size_t a = 0; a < c.rows.size(); ++a)
+            for (std::size_t b = 0; b < c.rows.size(); ++b) order.insert(order.end(), {a, b, b});
+        for (const std::size_t i : order) {
+            std::string line;
+            for (const auto& v : c.rows[i]) line += (line.empty() ? "" : ",") + v;
+            csv += line + "\n";
+        }
+        const Records rows = records(run({c.method, "--batch"}, csv).out);
+        ASSERT_EQ(rows.size(), order.size() + 1) << c.method;
+        std::vector<std::string> fresh;  // the row's results and messages as a single run gives them
+        for (const auto& row : c.rows) {
+            std::vector<std::string> args = {c.method};
+            for (std::size_t o = 0; o < c.options.size(); ++o)
+                if (!row[o].empty()) args.insert(args.end(), {"--" + c.options[o], row[o]});
+            const Ran single = run(args);
+            std::string answer = single.status == 0 ? single.out : "";
+            std::istringstream lines(single.err);
+            for (std::string line; std::getline(lines, line);)
+                if (!line.starts_with("warning: ")) answer += line + "\n";
+            fresh.push_back(answer);
+        }
+        for (std::size_t r = 0; r < order.size(); ++r) {
+            const auto& row = rows[r + 1];
+            std::string answer;
+            const std::size_t results = row.size() - c.options.size() - 2;
+            for (std::size_t k = 0; k < results && row[row.size() - 2].empty(); ++k)
+                answer += std::string(k == 0 && results == 2 ? "z=" : "K=") + row[c.options.size() + k] + "\n";
+            std::string messages = row[row.size() - 2];
+            for (std::size_t at; (at = messages.find("; ")) != std::string::npos;) messages.replace(at, 2, "\n");
+            if (!messages.empty()) answer += messages + "\n";
+            EXPECT_EQ(answer, fresh[order[r]]) << c.method << " row " << order[r] << " after row " << (r ? order[r - 1] : 0);
+        }
+    }
+}
+
 TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     const Ran batch = run({"gost", "--batch"}, "t,co2\n\"1\"x,0.01\n20,abc\n20\n\n\"15\",\"0.01\"\n");
     EXPECT_EQ(batch.status, 1);
