@@ -91,18 +91,19 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     }
     if (fresh_) outcome = attempt(inputs, withCells, false);
     lastFailed_ = !outcome.ok();
-    if (method_.warnings != nullptr) method_.warnings(facts(inputs), outcome.warnings);
+    if (method_.warnings != nullptr) method_.warnings(facts(inputs, outcome.ok()), outcome.warnings);
     return outcome;
 }
 
-RunFacts Calculator::facts(const Inputs& inputs) const {
+RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     return {
         .input = [this, &inputs](std::string_view option) -> std::string {
             for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
                 if (panels_.inputs[i].name == option) return typedText(panels_.inputs, defaultTexts_, inputs, i);
             return {};
         },
-        .cell = [this](std::string_view name) -> std::optional<std::string> {
+        .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
+            if (!computed) return std::nullopt;
             for (const NamedBox& c : panels_.cells)
                 if (c.name == name) return c.box->text();
             return std::nullopt;

@@ -53,7 +53,7 @@ private:
     // `untilMessage`: the run is abandoned at its first message, whose outcome
     // is to be thrown away.
     Outcome attempt(const Inputs& inputs, bool withCells, bool untilMessage);
-    RunFacts facts(const Inputs& inputs) const;
+    RunFacts facts(const Inputs& inputs, bool computed) const;
 
     const Method& method_;
     std::unique_ptr<TClassMainForm_1A57300> scheme_;

@@ -52,6 +52,8 @@ constexpr const char* kUsage =
     "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
     "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
     "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
+    "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
+    "the method defines F (its result is then an extrapolation).\n"
     "\n"
     "Exit status: 0 success, 1 a calculation failed (its messages on stderr), 2 a usage error,\n"
     "3 the results could not be written (the reason on stderr).\n";

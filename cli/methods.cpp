@@ -81,12 +81,14 @@ void gostWarnings(const RunFacts& facts, Warnings& warnings) {
     checkPhysical(facts, {.pbarToPressure = 13.595, .pgaugeToPressure = 10000, .fractions = true}, warnings);
 }
 
+// GERG-91 mod and NX-19 mod add the two pressures as they are.
 void gergWarnings(const RunFacts& facts, Warnings& warnings) {
     checkPhysical(facts, {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false}, warnings);
 }
 
 void nx19Warnings(const RunFacts& facts, Warnings& warnings) {
-    checkPhysical(facts, {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false}, warnings);
+    gergWarnings(facts, warnings);
+    checkNx19Ranges(facts, warnings);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "cli/calculator.h"
 #include "cli/text_escape.h"
+#include "methods/nx19/f_ranges.h"
 
 namespace gascalc::cli {
 
@@ -41,6 +42,24 @@ void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings
     if (co2 && n2 && *co2 + *n2 > 100)
         warnings.push_back("co2 + n2 = " + shown(facts.input("co2")) + " + " + shown(facts.input("n2")) +
                            ": above 100 %");
+}
+
+void checkNx19Ranges(const RunFacts& facts, Warnings& warnings) {
+    const struct {
+        const char* pa;
+        const char* dta;
+        const char* state;
+    } states[] = {{"Pa", "dTa", ""}, {"PaStd", "dTaStd", ", standard state"}};
+    for (const auto& s : states) {
+        const std::optional<std::string> pa = facts.cell(s.pa);
+        const std::optional<std::string> dta = facts.cell(s.dta);
+        if (!pa || !dta) return;
+        const auto paValue = boxValue(*pa);
+        const auto dtaValue = boxValue(*dta);
+        if (paValue && dtaValue && !nx19::hasDefinedF(*paValue, *dtaValue))
+            warnings.push_back(std::string("NX-19 mod") + s.state + ": Ра = " + shown(*pa) + ", dТа = " + shown(*dta) +
+                               " lie outside the ranges where F is defined");
+    }
 }
 
 std::string joined(const std::vector<std::string>& lines) {

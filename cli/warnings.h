@@ -13,7 +13,8 @@
 namespace gascalc::cli {
 
 // What a check may look at: the value typed into each input box (the box's
-// own when the run gave none) and, after the run, the text of each cell.
+// own when the run gave none) and, after a run that computed, the text of each
+// cell (nullopt after a failed run, whose cells hold nothing of it).
 struct RunFacts {
     std::function<std::string(std::string_view option)> input;
     std::function<std::optional<std::string>(std::string_view cell)> cell;
@@ -31,6 +32,10 @@ struct PhysicalLimits {
     bool fractions;
 };
 void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings& warnings);
+
+// NX-19 mod: a state (working, and standard) whose Ра and dТа lie outside the
+// ranges where the method defines F.
+void checkNx19Ranges(const RunFacts& facts, Warnings& warnings);
 
 // Lines joined by "; ", as a batch row shows its messages and its warnings.
 std::string joined(const std::vector<std::string>& lines);

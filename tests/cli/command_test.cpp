@@ -344,8 +344,8 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
          "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"},
         {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
         {{"gerg91", "--co2", "60", "--n2", "40"}, ""},
-        {{"nx19", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
-        {{"nx19", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
+        {{"gerg91", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
         {{"nx19", "--density", "-0.7", "--t", "-273.15"},
          "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"},
     };
@@ -359,6 +359,46 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
         if (r.status == 0) EXPECT_EQ(r.err, c.warnings);
     }
     for (const char* method : {"gost", "gerg91", "nx19"}) EXPECT_EQ(run({method}).err, "") << method;
+}
+
+// Outside the ranges where NX-19 mod defines F the result is an extrapolation:
+// still shown, with a warning for each state it concerns.
+TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
+    const auto cell = [](const std::string& details, const std::string& name) {
+        const auto at = details.find("\n" + name + "=") + name.size() + 2;
+        return details.substr(at, details.find('\n', at) - at);
+    };
+    const struct {
+        std::vector<std::string> args;
+        bool working, standard;
+    } cases[] = {
+        {{"nx19", "--pgauge", "150"}, true, false},                 // high pressure: Ра above 2
+        {{"nx19", "--t", "-60"}, true, false},                      // cold gas: dТа below −0.25
+        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false},   // the corner: Ра above 1.3, dТа below −0.21
+        {{"nx19", "--t", "-40"}, false, false},                     // the same dТа at a low Ра
+        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false},
+        {{"nx19", "--density", "0.3"}, true, true},                 // a light gas: dТа above 0.3 in both states
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        const Ran r = run(args);
+        args.push_back("--details");
+        const std::string details = "\n" + run(args).out;
+        std::string expected;
+        if (c.working)
+            expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
+                        " lie outside the ranges where F is defined\n";
+        if (c.standard)
+            expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
+                        cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
+        EXPECT_EQ(r.status, 0) << c.args.back();
+        EXPECT_EQ(r.err, expected) << c.args.back();
+        EXPECT_EQ(values(r.out).size(), 2u);  // z and K, computed all the same
+    }
+    const Records rows = records(run({"nx19", "--batch"}, "pgauge,t\n150,10\n10,10\n").out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Ра = ", 0), 0u) << rows[1].back();
+    EXPECT_EQ(rows[2].back(), "");
 }
 
 TEST(Warnings, ABatchRowAndJsonCarryThem) {
