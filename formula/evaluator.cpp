@@ -281,7 +281,9 @@ private:
     }
 
     // The number read, or the class of error a formula error marker carries.
-    double readPlain(const Link& link, int& marker) {
+    // Kept out of line with the other readers that hold a value, so that the
+    // grammar levels that call them have nothing to destroy when a fault unwinds.
+    [[gnu::noinline]] double readPlain(const Link& link, int& marker) {
         TData v;
         readValue(ev_.event_, link, nullptr, v);
         if (isFormulaErrorMarker(v)) {
@@ -292,7 +294,7 @@ private:
     }
 
     // %N[i] of an Array, %N[i, j] of a Matrix.
-    double indexed(const Link& link) {
+    [[gnu::noinline]] double indexed(const Link& link) {
         next();
         const double i = comparison();
         TData source;
@@ -317,7 +319,7 @@ private:
     }
 
     // %N(x): the provider sees Real x in the record it fills.
-    double requested(const Link& link) {
+    [[gnu::noinline]] double requested(const Link& link) {
         next();
         const double x = comparison();
         closeWith(Tok::RParen);
