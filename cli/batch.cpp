@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "cli/calculator.h"
 #include "cli/output.h"
@@ -79,10 +80,20 @@ bool computeRow(const Method& method, const Layout& layout, const BatchOptions& 
     return error.empty();
 }
 
+// An input that failed to read looks like its end to the reader: say why,
+// rather than let the rows not read vanish.
+bool readFailed(const std::istream& in, std::ostream& err) {
+    if (!in.bad()) return false;
+    err << "gascalc-cli: cannot read the batch input: " << (errno != 0 ? std::strerror(errno) : "read error") << '\n';
+    return true;
+}
+
 // The header's columns, or a usage error on `err`.
-bool readLayout(const Method& method, CsvReader& reader, std::ostream& err, Layout& layout) {
+bool readLayout(const Method& method, CsvReader& reader, const std::istream& in, std::ostream& err, Layout& layout) {
     std::string error;
-    if (!reader.next(layout.header, error, CsvReader::OverLimit::Stop)) {
+    const bool read = reader.next(layout.header, error, CsvReader::OverLimit::Stop);
+    if (readFailed(in, err)) return false;
+    if (!read) {
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return false;
     }
@@ -109,9 +120,10 @@ bool readLayout(const Method& method, CsvReader& reader, std::ostream& err, Layo
 }  // namespace
 
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
+    errno = 0;
     CsvReader reader(in, options.delimiter, options.limits);
     Layout layout;
-    if (!readLayout(method, reader, err, layout)) return 2;
+    if (!readLayout(method, reader, in, err, layout)) return 2;
 
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = layout.header;
@@ -125,7 +137,9 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     Calculator calculator(method);
     Record record;
     int status = 0;
-    while (reader.next(record.fields, record.error)) {
+    for (;;) {
+        errno = 0;
+        if (!reader.next(record.fields, record.error)) break;
         const bool swallowed = !record.error.empty() && reader.lastLine() > reader.line();
         record.place = swallowed ? "lines " + std::to_string(reader.line()) + "–" + std::to_string(reader.lastLine())
                                  : "line " + std::to_string(reader.line());
@@ -134,7 +148,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         writeCsvRecord(out, outRecord, delimiter);
         if (!out) return writeFailed(err, errno);
     }
-    return status;
+    return readFailed(in, err) ? 2 : status;
 }
 
 }  // namespace gascalc::cli

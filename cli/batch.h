@@ -17,8 +17,8 @@ struct BatchOptions {
 };
 
 // Answers the exit status: 0 every row computed, 1 some row failed, 2 the
-// header is unusable (reported on `err`), 3 a row could not be written (the
-// batch stops there).
+// header is unusable or the input failed to read (reported on `err`), 3 a row
+// could not be written (the batch stops there).
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options);
 
 }  // namespace gascalc::cli

@@ -33,6 +33,12 @@ expect_write_failure "closed standard output" "Bad file descriptor"
 )
 expect_write_failure "pipe whose reader has gone" "Broken pipe"
 
+# An input that fails to read (/proc/self/mem at offset 0 gives EIO) is not taken for an empty one.
+"$program" gost --batch /proc/self/mem >/dev/null 2>"$dir/err"
+status=$?
+[ "$status" = 2 ] || fail "read error: exit status $status, not 2"
+grep -qx "gascalc-cli: cannot read the batch input: Input/output error" "$dir/err" || fail "read error: $(cat "$dir/err")"
+
 # run_measured NAME STATUS COMMAND...: stdin from the caller, output thrown away.
 run_measured() {
     name=$1

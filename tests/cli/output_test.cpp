@@ -1,7 +1,9 @@
 // Results that cannot be written: every way out of gascalc-cli reports the
-// failure with the system's reason and exits 3, and a batch stops there.
+// failure with the system's reason and exits 3, and a batch stops there. An
+// input that fails to read is not taken for its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 #include <streambuf>
@@ -65,6 +67,37 @@ TEST(Output, ABatchStopsAtTheFirstRowItCannotWrite) {
     EXPECT_EQ(err.str(), kNoSpace);
     EXPECT_EQ(disk.written.size(), 200u);
     EXPECT_GT(in.rdbuf()->in_avail(), 1000 * 3 - 300);  // the rows after the lost one stay unread
+}
+
+// Gives `text`, then fails as a disk with a bad sector does.
+class FailingDisk : public std::streambuf {
+public:
+    explicit FailingDisk(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+
+protected:
+    int underflow() override {
+        errno = EIO;
+        throw std::ios_base::failure("read error");
+    }
+
+private:
+    std::string text_;
+};
+
+TEST(Input, AReadErrorIsNotTheEndOfTheInput) {
+    const struct {
+        std::string readable;
+        std::size_t rows;  // written before the failure
+    } cases[] = {{"", 0}, {"t,co", 0}, {"t\n15\n16\n", 3}};
+    for (const auto& c : cases) {
+        FailingDisk disk(c.readable);
+        std::istream in(&disk);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommand({"gost", "--batch"}, in, out, err), 2) << c.readable;
+        EXPECT_EQ(err.str(), "gascalc-cli: cannot read the batch input: Input/output error\n") << c.readable;
+        const std::string written = out.str();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.rows) << c.readable;
+    }
 }
 
 }  // namespace
