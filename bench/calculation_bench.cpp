@@ -4,6 +4,8 @@
 // whole batches (CSV in, CSV out) on one thread and on two, and the gain.
 // Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 100 000;
 // with two jobs 1.7 times one job, and 180 000 rows/s for GERG-91 mod and NX-19 mod.
+// Rows the program answers with messages are timed beside them: each is
+// repeated from a fresh start, and may cost at most four good rows.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/hand_written.h"
@@ -34,17 +37,24 @@ struct MethodCase {
     std::vector<Range> ranges;  // in the method's option order
     double target;              // rows per second
     double twoJobsTarget;       // batch rows per second with two jobs; 0: only the gain counts
+    std::vector<std::pair<const char*, Range>> failing;  // one option so set makes every row fail
 };
 
 constexpr double kTwoJobsGain = 1.7;
 
 const std::vector<MethodCase>& cases() {
     static const std::vector<MethodCase> all = {
-        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000, 0},
-        {"gerg91", {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 100'000,
-         180'000},
-        {"nx19", {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}}, 100'000,
-         180'000},
+        {"gost", {{740, 780, 1}, {0, 50, 3}, {-10, 40, 2}, {0, 0.02, 4}}, 500'000, 0, {{"t", {-273.15, -273.15, 2}}}},
+        {"gerg91",
+         {{0.098, 0.104, 4}, {0, 7, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}},
+         100'000,
+         180'000,
+         {{"co2", {0, 0, 0}}, {"n2", {100, 100, 0}}}},
+        {"nx19",
+         {{1.0, 1.05, 4}, {0, 70, 3}, {-10, 40, 2}, {0.67, 0.72, 3}, {0, 2.5, 2}, {0, 5, 2}},
+         100'000,
+         180'000,
+         {{"t", {-400, -300, 2}}}},
     };
     return all;
 }
@@ -134,6 +144,36 @@ void throughBatch(benchmark::State& state, const MethodCase& c, int jobs) {
     state.SetItemsProcessed(state.iterations() * kCopies * static_cast<std::int64_t>(kRows));
 }
 
+// Rows the program answers with messages (the first row of the table proves it).
+std::vector<Row> failingRows(const MethodCase& c, const cli::Method& method) {
+    std::vector<Row> table = rows(c, method);
+    std::mt19937 rng(11);
+    for (Row& row : table)
+        for (const auto& [name, r] : c.failing) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.*f", r.decimals, std::uniform_real_distribution<double>(r.low, r.high)(rng));
+            for (auto& [option, value] : row.inputs.values)
+                if (option == name) value = text;
+        }
+    return table;
+}
+
+void failingThroughSchemes(benchmark::State& state, const MethodCase& c) {
+    const cli::Method& method = *cli::findMethod(c.name);
+    const std::vector<Row> table = failingRows(c, method);
+    cli::Calculator calculator(method);
+    if (calculator.run(table[0].inputs, false).ok()) {
+        state.SkipWithError("the failing rows compute");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calculator.run(table[i].inputs, false));
+        i = (i + 1) % kRows;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void handWritten(benchmark::State& state, const MethodCase& c) {
     const std::vector<Row> table = rows(c, *cli::findMethod(c.name));
     const std::string name = c.name;
@@ -160,6 +200,7 @@ int main(int argc, char** argv) {
                 ->UseRealTime()
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c);
     }
     MedianReporter medians;
     if (!runAll(argc, argv, medians)) return 2;
@@ -187,6 +228,15 @@ int main(int argc, char** argv) {
         const std::string base = std::string("batch/") + c.name + "/jobs:";
         std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s %15.2fx\n", c.name, batchRows * 1e9 / one, batchRows * 1e9 / two,
                     gain, c.twoJobsTarget, ok ? "yes" : "NO", medians.cpu(base + "2") / medians.cpu(base + "1"));
+    }
+
+    std::printf("\n%-8s %14s %16s %14s %6s\n", "method", "good rows/s", "failing rows/s", "cost", "ok");
+    for (const MethodCase& c : cases()) {
+        const double good = medians[std::string("schemes/") + c.name];
+        const double failing = medians[std::string("failing/") + c.name];
+        if (good == 0 || failing == 0) continue;
+        std::printf("%-8s %14.0f %16.0f %13.1fx %6s\n", c.name, 1e9 / good, 1e9 / failing, failing / good,
+                    failing <= 4 * good ? "yes" : "NO");
     }
     return 0;
 }

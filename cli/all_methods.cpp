@@ -1,8 +1,10 @@
 #include "cli/all_methods.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "cli/csv.h"
+#include "cli/output.h"
 #include "cli/typed_value.h"
 
 namespace gascalc::cli {
@@ -47,12 +49,6 @@ bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std
     return true;
 }
 
-std::string joined(const std::vector<std::string>& messages) {
-    std::string all;
-    for (const std::string& m : messages) all += (all.empty() ? "" : "; ") + m;
-    return all;
-}
-
 std::string withComma(std::string text, bool comma) {
     if (comma) std::replace(text.begin(), text.end(), '.', ',');
     return text;
@@ -65,6 +61,7 @@ const Method& allMethods() {
                                {"pbar", "pgauge", "pabs", "t", "density", "co2", "n2"},
                                {"", "", "", "C", "kg/m3", "", ""},
                                {},
+                               nullptr,
                                nullptr};
     return all;
 }
@@ -102,10 +99,11 @@ std::vector<MethodRun> AllCalculator::run(const Inputs& state, bool withCells) {
 }
 
 int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    CsvReader reader(in, options.delimiter);
+    errno = 0;  // the reader may read ahead as it is made
+    CsvReader reader(in, options.delimiter, options.limits);
     std::vector<std::string> header;
     Columns columns;
-    if (!readBatchHeader(reader, allMethods(), header, columns, err)) return 2;
+    if (!readBatchHeader(reader, in, allMethods(), header, columns, err)) return 2;
     if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
         err << "gascalc-cli: " << missing << '\n';
         return 2;
@@ -115,36 +113,44 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
     for (const Method& method : methods())
         for (const std::string_view result : method.resultNames)
             outRecord.push_back(std::string(method.name) + "_" + std::string(result));
-    for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + "_error");
+    for (const char* column : {"_error", "_warning"})
+        for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + column);
+    errno = 0;
     writeCsvRecord(out, outRecord, reader.delimiter());
+    if (!out) return writeFailed(err, errno);
 
     AllCalculator calculator;
-    std::vector<std::string> fields;
+    Record record;
     Inputs state;
-    std::string error;
     int status = 0;
-    while (nextRow(reader, allMethods(), columns, options, fields, state, error)) {
-        outRecord = fields;
-        std::vector<std::string> errors;
+    while (nextRecord(reader, record)) {
+        const std::string error = rowInputs(allMethods(), columns, options, record, state);
+        outRecord = std::move(record.fields);
+        outRecord.resize(header.size());
+        std::vector<std::string> errors(methods().size(), error);
+        std::vector<std::string> warnings(methods().size());
         if (error.empty()) {
-            for (const MethodRun& run : calculator.run(state, false)) {
-                for (std::size_t r = 0; r < run.method->resultNames.size(); ++r) {
-                    const bool ok = run.outcome.ok();
-                    outRecord.push_back(ok ? withComma(run.outcome.results[r].second, options.decimalComma) : "");
-                }
-                errors.push_back(joined(run.outcome.messages));
+            const std::vector<MethodRun> runs = calculator.run(state, false);
+            for (std::size_t m = 0; m < runs.size(); ++m) {
+                const Outcome& outcome = runs[m].outcome;
+                for (const auto& [name, text] : outcome.results)
+                    outRecord.push_back(outcome.ok() ? withComma(text, options.decimalComma) : "");
+                errors[m] = joined(outcome.messages);
+                warnings[m] = joined(outcome.warnings);
             }
         } else {
             for (const Method& method : methods()) outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-            errors.assign(methods().size(), error);
         }
         for (std::string& e : errors) {
             if (!e.empty()) status = 1;
             outRecord.push_back(std::move(e));
         }
+        for (std::string& w : warnings) outRecord.push_back(std::move(w));
+        errno = 0;
         writeCsvRecord(out, outRecord, reader.delimiter());
+        if (!out) return writeFailed(err, errno);
     }
-    return status;
+    return readFailed(in, err) ? 2 : status;
 }
 
 }  // namespace gascalc::cli

@@ -1,11 +1,14 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
+#include <cstring>
 
-#include "cli/csv.h"
+#include "cli/output.h"
 #include "cli/parallel_rows.h"
+#include "cli/text_escape.h"
 #include "cli/typed_value.h"
+#include "cli/value_text.h"
 
 namespace gascalc::cli {
 
@@ -19,23 +22,6 @@ constexpr std::size_t kChunkRows = 256;
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
     return s;
-}
-
-bool parsePrecision(std::string_view text, int& out) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxPrecision) return false;
-    out = n;
-    return true;
-}
-
-std::string joined(const std::vector<std::string>& messages) {
-    std::string all;
-    for (const std::string& m : messages) {
-        if (!all.empty()) all += "; ";
-        all += m;
-    }
-    return all;
 }
 
 // False, with the reason in `error`, when the header cannot be used for the method.
@@ -54,21 +40,22 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
         const std::string name(names[i]);
         const auto option = std::find(method.options.begin(), method.options.end(), name);
         if (name != kPrecisionColumn && option == method.options.end()) {
-            error = "unknown column '" + header[i] + "' for method " + std::string(method.name) +
+            error = "unknown column '" + shown(header[i]) + "' for method " + std::string(method.name) +
                     "; columns are option names without dashes, and precision";
             return false;
         }
         if (std::count(names.begin(), names.end(), name) > 1) {
-            error = "column '" + name + "' appears twice";
+            error = "column '" + shown(name) + "' appears twice";
             return false;
         }
         const Unit* unit = withUnit[i] ? findUnit(unitNames[i]) : nullptr;
         if (withUnit[i] && option == method.options.end()) {
-            error = "column '" + header[i] + "': " + name + " takes no unit";
+            error = "column '" + shown(header[i]) + "': " + name + " takes no unit";
             return false;
         }
         if (withUnit[i] && (unit == nullptr || unit->quantity != quantityOf(name))) {
-            error = "column '" + header[i] + "': " + name + " " + wrongUnitMessage(quantityOf(name), unitNames[i]);
+            error = "column '" + shown(header[i]) + "': " + name + " " +
+                    wrongUnitMessage(quantityOf(name), unitNames[i]);
             return false;
         }
         columns.options.push_back(option == method.options.end() ? std::string_view{} : *option);
@@ -77,36 +64,43 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
     return true;
 }
 
-// False, with the reason in `error`, when a field cannot be typed.
-bool readRow(const Method& method, const Columns& columns, const std::vector<std::string>& fields,
-             bool decimalComma, Inputs& inputs, std::string& error) {
+// The inputs of a well-formed record, or why it has none.
+std::string readFields(const Method& method, const Columns& columns, const BatchOptions& options,
+                       const std::vector<std::string>& fields, Inputs& inputs) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
         const std::string_view option = columns.options[i];
         if (option.empty()) {
-            if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision)) {
-                error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
-                return false;
-            }
+            if (withoutBlanks(field).empty()) continue;
+            const std::optional<int> precision = precisionValue(field);
+            if (!precision) return "precision: '" + shown(field) + "' is not a whole number from 0 to 10";
+            inputs.precision = *precision;
             continue;
         }
         TypedValue typed =
-            typedValue(method, option, decimalComma ? replaced(fields[i], ',', '.') : fields[i], columns.units[i]);
-        if (!typed.ok()) {
-            error = std::string(option) +
-                    (typed.notANumber ? ": '" + fields[i] + "' is not a number" : " " + typed.fault);
-            return false;
-        }
+            typedValue(method, option, options.decimalComma ? replaced(field, ',', '.') : field, columns.units[i]);
+        if (typed.notANumber) return std::string(option) + ": '" + shown(field) + "' is not a number";
+        if (!typed.ok()) return std::string(option) + " " + typed.fault;
         inputs.values.emplace_back(option, std::move(typed.text));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::string>& header, Columns& columns,
-                     std::ostream& err) {
+bool readFailed(const std::istream& in, std::ostream& err) {
+    if (!in.bad()) return false;
+    err << "gascalc-cli: cannot read the batch input: " << (errno != 0 ? std::strerror(errno) : "read error") << '\n';
+    return true;
+}
+
+bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& method, std::vector<std::string>& header,
+                     Columns& columns, std::ostream& err) {
     std::string error;
-    if (!reader.next(header, error)) {
+    // A header over the limits ends the input's use: it may never end.
+    const bool read = reader.next(header, error, CsvReader::OverLimit::Stop);
+    if (readFailed(in, err)) return false;
+    if (!read) {
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return false;
     }
@@ -121,89 +115,88 @@ bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::s
     return true;
 }
 
-bool nextRecord(CsvReader& reader, std::vector<std::string>& fields, std::string& error) {
-    do {
-        if (!reader.next(fields, error)) return false;
-    } while (fields.size() == 1 && fields[0].empty() && error.empty());  // a blank line
+bool nextRecord(CsvReader& reader, Record& record) {
+    errno = 0;
+    if (!reader.next(record.fields, record.error)) return false;
+    const bool swallowed = !record.error.empty() && reader.lastLine() > reader.line();
+    record.place = swallowed ? "lines " + std::to_string(reader.line()) + "–" + std::to_string(reader.lastLine())
+                             : "line " + std::to_string(reader.line());
     return true;
 }
 
-void rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, std::size_t line,
-               std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
+std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
+                      Inputs& inputs) {
     inputs = {};
     inputs.precision = options.precision;
-    if (error.empty() && fields.size() != columns.options.size())
+    std::string error = record.error;
+    if (error.empty() && record.fields.size() != columns.options.size())
         error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
-                std::to_string(fields.size());
-    if (error.empty()) readRow(method, columns, fields, options.decimalComma, inputs, error);
-    if (!error.empty()) error = "line " + std::to_string(line) + ": " + error;
-    fields.resize(columns.options.size());
-}
-
-bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
-             std::vector<std::string>& fields, Inputs& inputs, std::string& error) {
-    if (!nextRecord(reader, fields, error)) return false;
-    rowInputs(method, columns, options, reader.line(), fields, inputs, error);
-    return true;
+                std::to_string(record.fields.size());
+    if (error.empty()) error = readFields(method, columns, options, record.fields, inputs);
+    return error.empty() ? error : record.place + ": " + error;
 }
 
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    CsvReader reader(in, options.delimiter);
+    errno = 0;  // the reader may read ahead as it is made
+    CsvReader reader(in, options.delimiter, options.limits);
     std::vector<std::string> header;
     Columns columns;
-    if (!readBatchHeader(reader, method, header, columns, err)) return 2;
+    if (!readBatchHeader(reader, in, method, header, columns, err)) return 2;
 
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
     for (const std::string_view r : method.resultNames) outRecord.emplace_back(r);
     outRecord.emplace_back("error");
+    outRecord.emplace_back("warning");
+    errno = 0;
     writeCsvRecord(out, outRecord, delimiter);
+    if (!out) return writeFailed(err, errno);
 
-    // One record read, as the row's work needs it: the fields, where it began
-    // and what the reader found wrong with it.
-    struct Row {
-        std::vector<std::string> fields;
-        std::string error;
-        std::size_t line = 0;
-    };
     struct Result {
-        std::vector<std::string> record;
+        std::vector<std::string> record;  // the input columns, the results, the error and the warnings
         bool failed = false;
     };
-    auto readRecord = [&](Row& row) {
-        if (!nextRecord(reader, row.fields, row.error)) return false;
-        row.line = reader.line();
-        return true;
-    };
-    auto computeRow = [&](Calculator& calculator, Row& row, Result& result) {
+    auto computeRow = [&](Calculator& calculator, Record& row, Result& result) {
         Inputs inputs;
-        std::string error = std::move(row.error);
-        rowInputs(method, columns, options, row.line, row.fields, inputs, error);
+        std::string error = rowInputs(method, columns, options, row, inputs);
         std::vector<std::string>& record = result.record;
         record = std::move(row.fields);
+        record.resize(header.size());
+        Warnings warnings;
         if (error.empty()) {
-            const Outcome outcome = calculator.run(inputs, false);
+            Outcome outcome = calculator.run(inputs, false);
             for (const auto& [name, text] : outcome.results)
                 record.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
             error = joined(outcome.messages);
+            warnings = std::move(outcome.warnings);
         } else {
             record.insert(record.end(), method.resultNames.size(), "");
         }
         result.failed = !error.empty();
-        record.push_back(error);
+        record.push_back(std::move(error));
+        record.push_back(joined(warnings));
     };
     int status = 0;
     auto writeRow = [&](Result& result) {
         if (result.failed) status = 1;
+        errno = 0;
         writeCsvRecord(out, result.record, delimiter);
-        return true;
+        if (!out) status = writeFailed(err, errno);
+        return static_cast<bool>(out);
     };
     // Input already buffered or waiting in a pipe or a file can be read at once.
     auto inputReady = [&] { return in.rdbuf()->in_avail() > 0; };
-    mapInOrder<Row, Result>(
-        options.jobs, kChunkRows, readRecord, inputReady, [&] { return std::make_unique<Calculator>(method); },
-        computeRow, writeRow);
-    return status;
+    int readError = 0;  // why the input ended, kept from the calculations and writes after it
+    auto readRow = [&](Record& row) {
+        if (nextRecord(reader, row)) return true;
+        readError = errno;
+        return false;
+    };
+    mapInOrder<Record, Result>(options.jobs, kChunkRows, readRow, inputReady,
+                               [&] { return std::make_unique<Calculator>(method); }, computeRow, writeRow);
+    if (status == kWriteFailed) return status;
+    errno = readError;
+    return readFailed(in, err) ? 2 : status;
 }
 
 }  // namespace gascalc::cli

@@ -1,6 +1,7 @@
 // --batch: one calculation per CSV row, streamed from input to output.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,6 +20,7 @@ struct BatchOptions {
     bool decimalComma = false;   // values and results use a decimal comma
     int precision = -1;          // for rows without a precision of their own; −1: the panel's own
     int jobs = 1;                // rows computed on this many threads at once, in input order all the same
+    CsvLimits limits;
 };
 
 // What a header row names: the option each column feeds (empty for the
@@ -28,24 +30,33 @@ struct Columns {
     std::vector<const Unit*> units;
 };
 
-// Reads the header row; false when it is missing or unusable, said on `err` (exit status 2).
-bool readBatchHeader(CsvReader& reader, const Method& method, std::vector<std::string>& header, Columns& columns,
-                     std::ostream& err);
+// Reads the header row; false when it is missing, unreadable or unusable, said
+// on `err` (exit status 2). errno is 0 when the reader is made.
+bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& method, std::vector<std::string>& header,
+                     Columns& columns, std::ostream& err);
 
-// The next record that is not a blank line; false at the end.
-bool nextRecord(CsvReader& reader, std::vector<std::string>& fields, std::string& error);
-// The inputs typed from a record that began on `line`, its fields made as many
-// as the columns; or in `error` (which may hold the reader's fault already)
-// "line N: " and why it has none.
-void rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, std::size_t line,
-               std::vector<std::string>& fields, Inputs& inputs, std::string& error);
-// The next row that is not blank, its fields made as many as the columns: the
-// inputs typed from it, or in `error` "line N: " and why it has none. False at the end.
-bool nextRow(CsvReader& reader, const Method& method, const Columns& columns, const BatchOptions& options,
-             std::vector<std::string>& fields, Inputs& inputs, std::string& error);
+// One record as the reader gave it.
+struct Record {
+    std::vector<std::string> fields;
+    std::string error;  // the reader's description of a malformed record
+    std::string place;  // "line N", or "lines N–M" for a record that swallowed lines
+};
+
+// The next record, a blank line too: every record of the input is a row of
+// the output. False at the end.
+bool nextRecord(CsvReader& reader, Record& record);
+
+// The inputs typed from a record, or "line N: " and why it has none.
+std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
+                      Inputs& inputs);
+
+// An input that failed to read looks like its end to the reader: says why on
+// `err`, so the rows not read do not vanish unseen.
+bool readFailed(const std::istream& in, std::ostream& err);
 
 // Answers the exit status: 0 every row computed, 1 some row failed, 2 the
-// header is unusable (reported on `err`).
+// header is unusable or the input failed to read (reported on `err`), 3 a row
+// could not be written (the batch stops there).
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options);
 
 }  // namespace gascalc::cli

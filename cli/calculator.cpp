@@ -24,15 +24,35 @@ void type(THIEdit* box, const std::string& text) {
     if (box->text() != text) box->userEdited(text, static_cast<int>(text.size()));
 }
 
+// The message service's way out of a run that has shown its first message.
+struct Abandoned {};
+
+const std::string& typedText(const std::vector<NamedBox>& boxes, const std::vector<std::string>& defaults,
+                             const Inputs& inputs, std::size_t i) {
+    for (const auto& [name, value] : inputs.values)
+        if (name == boxes[i].name) return value;
+    return defaults[i];
+}
+
 }  // namespace
 
 bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(std::string(text)); }
+
+std::optional<double> boxValue(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    double value = 0;
+    if (!THIEdit::isNumberText(lowered, &value)) return std::nullopt;
+    return value;
+}
 
 Calculator::Calculator(const Method& method) : method_(method) { build(); }
 
 Calculator::~Calculator() = default;
 
 void Calculator::build() {
+    freshStart_.reset();
     host_.reset();
     host_.emplace();
     auto use = host_->use();
@@ -40,37 +60,68 @@ void Calculator::build() {
     defaultTexts_.clear();
     for (const NamedBox& input : panels_.inputs) defaultTexts_.push_back(input.box->text());
     defaultPrecision_ = panels_.precision->currentPosition();
+    freshStart_.emplace(host_->scheme());
+    fresh_ = true;
+}
+
+void Calculator::startAfresh() {
+    bool restored = false;
+    {
+        auto use = host_->use();
+        restored = freshStart_->restore();
+    }
+    if (!restored) build();
     fresh_ = true;
 }
 
 // Reusing the scheme of an earlier run gives the fresh-start answer whenever
 // nothing fails: within one calculation every cell is written before it is
 // read, so a value left over from an earlier run is read only behind a failed
-// writer. A run that shows any message is therefore repeated from a fresh start.
+// writer. A run that shows any message is therefore repeated from a fresh start,
+// and cut short at its first message: the rest of it would be thrown away.
+// Failing rows come in runs (a meter's bad month), so a row after a failed one
+// begins from the fresh start at once.
 Outcome Calculator::run(const Inputs& inputs, bool withCells) {
+    Outcome outcome;
+    if (!fresh_ && lastFailed_) startAfresh();
     if (!fresh_) {
-        Outcome outcome = attempt(inputs, withCells);
-        if (outcome.ok()) return outcome;
-        build();
+        outcome = attempt(inputs, withCells, true);
+        if (!outcome.ok()) startAfresh();
     }
-    return attempt(inputs, withCells);
+    if (fresh_) outcome = attempt(inputs, withCells, false);
+    lastFailed_ = !outcome.ok();
+    if (method_.warnings != nullptr) method_.warnings(facts(inputs, outcome.ok()), outcome.warnings);
+    return outcome;
 }
 
-Outcome Calculator::attempt(const Inputs& inputs, bool withCells) {
+RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
+    return {
+        .input = [this, &inputs](std::string_view option) -> std::string {
+            for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
+                if (panels_.inputs[i].name == option) return typedText(panels_.inputs, defaultTexts_, inputs, i);
+            return {};
+        },
+        .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
+            if (!computed) return std::nullopt;
+            for (const NamedBox& c : panels_.cells)
+                if (c.name == name) return c.box->text();
+            return std::nullopt;
+        },
+    };
+}
+
+Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool untilMessage) {
     fresh_ = false;
     auto use = host_->use();
     Outcome outcome;
     auto previous = platform::setMessageBoxService(
-        [&outcome](std::string_view caption, std::string_view text, platform::BoxOwner) {
+        [&outcome, untilMessage](std::string_view caption, std::string_view text, platform::BoxOwner) {
             outcome.messages.push_back(oneLine(caption, text));
+            if (untilMessage) throw Abandoned{};
         });
     try {
-        for (std::size_t i = 0; i < panels_.inputs.size(); ++i) {
-            const std::string* text = &defaultTexts_[i];
-            for (const auto& [name, value] : inputs.values)
-                if (name == panels_.inputs[i].name) text = &value;
-            type(panels_.inputs[i].box, *text);
-        }
+        for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
+            type(panels_.inputs[i].box, typedText(panels_.inputs, defaultTexts_, inputs, i));
         const int position = inputs.precision >= 0 ? inputs.precision : defaultPrecision_;
         if (position != panels_.precision->currentPosition()) {
             panels_.precision->scrollAction(platform::ScrollCode::ThumbPosition, position);
@@ -79,6 +130,7 @@ Outcome Calculator::attempt(const Inputs& inputs, bool withCells) {
         panels_.calcButton->clicked();
     } catch (const ArithmeticFault&) {
         outcome.messages.push_back("arithmetic fault: the calculation was abandoned");
+    } catch (const Abandoned&) {
     }
     platform::setMessageBoxService(std::move(previous));
     for (const NamedBox& r : panels_.results) outcome.results.emplace_back(r.name, r.box->text());

@@ -5,13 +5,16 @@
 // shows after one click from a fresh start with the same inputs.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cli/fresh_start.h"
 #include "cli/methods.h"
+#include "cli/warnings.h"
 
 namespace gascalc::cli {
 
@@ -24,11 +27,14 @@ struct Outcome {
     std::vector<std::pair<std::string_view, std::string>> results;
     std::vector<std::pair<std::string_view, std::string>> cells;
     std::vector<std::string> messages;  // every message box, its two lines joined by a space
+    Warnings warnings;                  // inputs no real gas has, and the method's own doubts
     bool ok() const { return messages.empty(); }
 };
 
 // Whether the input boxes' number reader accepts the text as it stands.
 bool acceptsNumber(std::string_view text);
+// The number the input boxes read from the text; nullopt when they refuse it.
+std::optional<double> boxValue(std::string_view text);
 
 inline constexpr int kMaxPrecision = 10;
 
@@ -44,14 +50,20 @@ public:
 
 private:
     void build();
-    Outcome attempt(const Inputs& inputs, bool withCells);
+    void startAfresh();
+    // `untilMessage`: the run is abandoned at its first message, whose outcome
+    // is to be thrown away.
+    Outcome attempt(const Inputs& inputs, bool withCells, bool untilMessage);
+    RunFacts facts(const Inputs& inputs, bool computed) const;
 
     const Method& method_;
     std::optional<SchemeHost<TClassMainForm_1A57300>> host_;
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;
+    std::optional<FreshStart> freshStart_;
     bool fresh_ = false;
+    bool lastFailed_ = false;
 };
 
 }  // namespace gascalc::cli

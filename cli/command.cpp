@@ -1,16 +1,22 @@
 #include "cli/command.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "app/version.h"
 #include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
+#include "cli/output.h"
 #include "cli/parallel_rows.h"
+#include "cli/text_escape.h"
 #include "cli/typed_value.h"
+#include "cli/value_text.h"
 
 namespace gascalc::cli {
 
@@ -29,7 +35,8 @@ constexpr const char* kUsage =
     "  gascalc-cli --help | --version\n"
     "\n"
     "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
-    "typed into the method's input box (decimal point, no comma), an omitted one keeps the box's default.\n"
+    "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
+    "ignored), an omitted one keeps the box's default. Each option may be given once.\n"
     "\n"
     "Units of the boxes, for a value written without a unit:\n"
     "  gost    pbar mmHg, pgauge kgf/cm2, t C, co2 frac (a mole fraction)\n"
@@ -60,18 +67,26 @@ constexpr const char* kUsage =
     "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
     "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
-    "             CSV out: the input columns, the results and an error column. FILE or - for stdin.\n"
-    "             A header such as pgauge[kPa] gives the column a unit; a value's own unit wins.\n"
-    "             For all the results are gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K, with an error\n"
-    "             column per method.\n"
+    "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
+    "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
+    "             wins. For all the results are gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K, with an\n"
+    "             error and a warning column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
-    "             --decimal-comma reads and writes values with a decimal comma.\n"
+    "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
+    "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
+    "             its error column and skipped.\n"
     "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
     "             the output is the same, in the same order, whatever N.\n"
     "\n"
+    "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
+    "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
+    "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
+    "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
+    "the method defines F (its result is then an extrapolation).\n"
+    "\n"
     "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
     "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
-    "wrong kind too).\n";
+    "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
 
 struct Usage {
     std::string message;
@@ -97,10 +112,9 @@ int parseJobs(const std::string& text) {
 }
 
 int parsePrecision(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(text) > kMaxPrecision)
-        throw Usage{"--precision takes a whole number from 0 to 10, not '" + text + "'"};
-    return std::stoi(text);
+    const std::optional<int> precision = precisionValue(text);
+    if (!precision) throw Usage{"--precision takes a whole number from 0 to 10, not '" + shown(text) + "'"};
+    return *precision;
 }
 
 Parsed parse(const std::vector<std::string>& args) {
@@ -108,17 +122,19 @@ Parsed parse(const std::vector<std::string>& args) {
     std::optional<int> jobs;
     if (args.empty()) throw Usage{"no method given (gost, gerg91, nx19 or all)"};
     p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
-    if (p.method == nullptr) throw Usage{"unknown method '" + args[0] + "' (gost, gerg91, nx19 or all)"};
+    if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (gost, gerg91, nx19 or all)"};
+    std::set<std::string> seen;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
         bool inlineValue = false;
-        if (name.rfind("--", 0) != 0) throw Usage{"unexpected argument '" + name + "'"};
+        if (name.rfind("--", 0) != 0) throw Usage{"unexpected argument '" + shown(name) + "'"};
         if (const auto eq = name.find('='); eq != std::string::npos) {
             value = name.substr(eq + 1);
             name.resize(eq);
             inlineValue = true;
         }
+        if (!seen.insert(name).second) throw Usage{shown(name) + " is given twice"};
         auto takeValue = [&]() -> std::string {
             if (inlineValue) return value;
             if (i + 1 >= args.size()) throw Usage{name + " needs a value"};
@@ -140,23 +156,18 @@ Parsed parse(const std::vector<std::string>& args) {
         } else if (option == "delimiter") {
             const std::string d = takeValue();
             if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
-                throw Usage{"--delimiter takes one character, not '" + d + "'"};
+                throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
             p.batchOptions.delimiter = d[0];
         } else {
             const auto known = std::find(p.method->options.begin(), p.method->options.end(), option);
             if (known == p.method->options.end())
-                throw Usage{"unknown option " + name + " for method " + std::string(p.method->name)};
+                throw Usage{"unknown option " + shown(name) + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
             TypedValue typed = typedValue(*p.method, *known, text);
             if (typed.notANumber)
-                throw Usage{name + ": '" + text + "' is not a number (use a decimal point, for example 1.5)"};
+                throw Usage{name + ": '" + shown(text) + "' is not a number (use a decimal point, for example 1.5)"};
             if (!typed.ok()) throw Usage{name + " " + typed.fault};
-            // A value given again replaces the earlier one, as typing into the box again would.
-            auto& values = p.inputs.values;
-            const auto given =
-                std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == *known; });
-            if (given != values.end()) given->second = std::move(typed.text);
-            else values.emplace_back(*known, std::move(typed.text));
+            p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
     if (p.batch) {
@@ -184,6 +195,15 @@ void writeJsonString(std::ostream& out, std::string_view s) {
         else out << c;
     }
     out << '"';
+}
+
+void writeJsonArray(std::ostream& out, const std::vector<std::string>& items) {
+    out << '[';
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out << ',';
+        writeJsonString(out, items[i]);
+    }
+    out << ']';
 }
 
 template <class Pairs>
@@ -233,14 +253,19 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
         writeJsonPairs(out, outcome.cells);
         out << '}';
     }
+    if (!outcome.warnings.empty()) {
+        out << ",\"warnings\":";
+        writeJsonArray(out, outcome.warnings);
+    }
     out << "}\n";
 }
 
-// Every method on the one state: those that fail give their messages on stderr,
-// each headed by the method's name, and the others still print.
+// Every method on the one state: each one's warnings, and the messages of
+// those that fail, go to stderr headed by the method's name; the others still print.
 int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
+        for (const std::string& w : run.outcome.warnings) err << run.method->name << ": warning: " << w << '\n';
         if (run.outcome.ok()) {
             writeResults(out, p, *run.method, run.inputs, run.outcome);
             continue;
@@ -251,9 +276,44 @@ int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     return status;
 }
 
-}  // namespace
+int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
+    const auto batch = [&](std::istream& rows) {
+        return p.method == &allMethods() ? runAllBatch(rows, out, err, p.batchOptions)
+                                         : runBatch(*p.method, rows, out, err, p.batchOptions);
+    };
+    if (p.batchFile == "-") return batch(in);
+    const std::string name = shown(p.batchFile);
+    // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
+    const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "gascalc-cli: cannot read '" << name << "': it is a directory\n";
+        return 2;
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        err << "gascalc-cli: cannot read '" << name << "'";
+        if (errno != 0) err << ": " << std::strerror(errno);
+        err << '\n';
+        return 2;
+    }
+    return batch(file);
+}
 
-int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
+    Calculator calculator(*p.method);
+    const Outcome outcome = calculator.run(p.inputs, p.details);
+    for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
+    if (!outcome.ok()) {
+        for (const std::string& m : outcome.messages) err << m << '\n';
+        return 1;
+    }
+    writeResults(out, p, *p.method, p.inputs, outcome);
+    return 0;
+}
+
+int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << kUsage;
@@ -271,35 +331,14 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "gascalc-cli: " << u.message << "\nTry 'gascalc-cli --help'.\n";
         return 2;
     }
-    const auto batch = [&](std::istream& rows) {
-        return p.method == &allMethods() ? runAllBatch(rows, out, err, p.batchOptions)
-                                         : runBatch(*p.method, rows, out, err, p.batchOptions);
-    };
-    if (p.batch) {
-        if (p.batchFile == "-") return batch(in);
-        // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
-        const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            err << "gascalc-cli: cannot read '" << p.batchFile << "': it is a directory\n";
-            return 2;
-        }
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            err << "gascalc-cli: cannot read '" << p.batchFile << "'\n";
-            return 2;
-        }
-        return batch(file);
-    }
-    if (p.method == &allMethods()) return runAllCommand(p, out, err);
-    Calculator calculator(*p.method);
-    const Outcome outcome = calculator.run(p.inputs, p.details);
-    if (!outcome.ok()) {
-        for (const std::string& m : outcome.messages) err << m << '\n';
-        return 1;
-    }
-    writeResults(out, p, *p.method, p.inputs, outcome);
-    return 0;
+    if (p.batch) return openAndRunBatch(p, in, out, err);
+    return p.method == &allMethods() ? runAllCommand(p, out, err) : runSingle(p, out, err);
+}
+
+}  // namespace
+
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    return flushed(out, err, runArguments(args, in, out, err));
 }
 
 }  // namespace gascalc::cli

@@ -9,7 +9,8 @@
 
 namespace gascalc::cli {
 
-// Exit status: 0 success, 1 a calculation failed, 2 a usage error.
+// Exit status: 0 success, 1 a calculation failed, 2 a usage error, 3 the results
+// could not be written.
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace gascalc::cli

@@ -5,50 +5,111 @@ namespace gascalc::cli {
 namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-char chooseDelimiter(std::string_view firstLine) {
+char chooseDelimiter(std::string_view firstRecord) {
     bool quoted = false;
-    for (const char c : firstLine) {
+    for (const char c : firstRecord) {
         if (c == '"') quoted = !quoted;
         else if (c == ';' && !quoted) return ';';
     }
     return ',';
 }
 
+std::string bytes(std::size_t n) {
+    if (n % (std::size_t{1} << 20) == 0) return std::to_string(n >> 20) + " MiB";
+    if (n % 1024 == 0) return std::to_string(n >> 10) + " KiB";
+    return std::to_string(n) + " bytes";
+}
+
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in, char delimiter) : in_(in), delimiter_(delimiter) {
-    if (delimiter_ == 0) {
-        // A stream that cannot be read yields no line at all, not an empty one.
-        if (std::getline(in_, pending_) && !in_.eof()) pending_.push_back('\n');
-        delimiter_ = chooseDelimiter(pending_);
+CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
+    : in_(in), delimiter_(delimiter), limits_(limits) {
+    readAhead();
+    if (delimiter_ == 0) delimiter_ = chooseDelimiter(pending_);
+}
+
+// Skips a byte-order mark and, when the delimiter is to be chosen, reads the
+// first record ahead: no further than its end or one byte past its limit.
+void CsvReader::readAhead() {
+    while (pending_.size() < kByteOrderMark.size() && pending_ == kByteOrderMark.substr(0, pending_.size())) {
+        const int c = in_.get();
+        if (c == kEnd) break;
+        pending_.push_back(static_cast<char>(c));
+    }
+    if (pending_ == kByteOrderMark) pending_.clear();
+    if (delimiter_ != 0) return;
+    bool quoted = false;
+    for (const char c : pending_) quoted = c == '"' ? !quoted : quoted;
+    while (pending_.size() <= limits_.recordBytes) {
+        if (!quoted && !pending_.empty() && (pending_.back() == '\n' || pending_.back() == '\r')) return;
+        const int c = in_.get();
+        if (c == kEnd) return;
+        if (c == '"') quoted = !quoted;
+        pending_.push_back(static_cast<char>(c));
     }
 }
 
+// Past a limit where the record is not to be read through, the input ends.
 int CsvReader::get() {
-    if (pendingPos_ < pending_.size()) return static_cast<unsigned char>(pending_[pendingPos_++]);
-    return in_.get();
+    if (overLimit_ && stopAtLimit_) return kEnd;
+    int c;
+    if (pendingPos_ < pending_.size()) {
+        c = static_cast<unsigned char>(pending_[pendingPos_++]);
+        if (pendingPos_ == pending_.size()) {
+            std::string().swap(pending_);  // give back up to a record's worth of memory
+            pendingPos_ = 0;
+        }
+    } else {
+        c = in_.get();
+    }
+    if (c != kEnd) {
+        ++recordBytes_;
+        last_ = c;
+    }
+    return c;
 }
 
 int CsvReader::peek() {
+    if (overLimit_ && stopAtLimit_) return kEnd;
     if (pendingPos_ < pending_.size()) return static_cast<unsigned char>(pending_[pendingPos_]);
     return in_.peek();
 }
 
-bool CsvReader::next(std::vector<std::string>& fields, std::string& error) {
+bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit) {
     fields.clear();
     error.clear();
+    recordBytes_ = 0;
+    overLimit_ = false;
+    stopAtLimit_ = overLimit == OverLimit::Stop;
     int c = get();
     if (c == kEnd) return false;
     recordLine_ = line_;
     std::string field;
+    // Past a limit nothing more is kept; the record is read through to its end.
+    auto exceed = [&](std::string description) {
+        overLimit_ = true;
+        error = std::move(description);
+        fields.clear();
+        std::string().swap(field);
+    };
+    auto keep = [&](int ch) {
+        if (overLimit_) return;
+        if (recordBytes_ > limits_.recordBytes) exceed("longer than " + bytes(limits_.recordBytes));
+        else if (field.size() >= limits_.fieldBytes) exceed("a field longer than " + bytes(limits_.fieldBytes));
+        else field.push_back(static_cast<char>(ch));
+    };
+    auto fault = [&](const char* description) {
+        if (error.empty()) error = description;
+    };
     for (;;) {
-        if (c == '"' && field.empty()) {
+        if (c == '"') {
             // A quoted field runs to the closing quote; "" stands for one quote.
             for (;;) {
                 c = get();
                 if (c == kEnd) {
-                    if (error.empty()) error = "unterminated quoted field";
+                    fault("unterminated quoted field");
                     break;
                 }
                 if (c == '\n') ++line_;
@@ -56,29 +117,30 @@ bool CsvReader::next(std::vector<std::string>& fields, std::string& error) {
                     if (peek() != '"') break;
                     get();
                 }
-                field.push_back(static_cast<char>(c));
+                keep(c);
             }
             c = c == kEnd ? kEnd : get();
-            if (c != kEnd && c != delimiter_ && c != '\n' && c != '\r' && error.empty())
-                error = "text after a closing quote";
+            if (c != kEnd && c != delimiter_ && c != '\n' && c != '\r') fault("text after a closing quote");
             while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r') {
-                field.push_back(static_cast<char>(c));
+                keep(c);
                 c = get();
             }
         } else {
             while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r') {
-                if (c == '"' && error.empty()) error = "a quote inside an unquoted field";
-                field.push_back(static_cast<char>(c));
+                if (c == '"') fault("a quote inside an unquoted field");
+                keep(c);
                 c = get();
             }
         }
-        fields.push_back(std::move(field));
+        if (!overLimit_ && fields.size() >= limits_.fields) exceed("more than " + std::to_string(limits_.fields) + " fields");
+        if (!overLimit_) fields.push_back(std::move(field));
         field.clear();
         if (c == delimiter_) {
             c = get();
             continue;
         }
         if (c == '\r' && peek() == '\n') get();
+        lastLine_ = c == kEnd && last_ == '\n' ? line_ - 1 : line_;
         if (c == '\n' || c == '\r') ++line_;
         return true;
     }

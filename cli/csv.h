@@ -1,6 +1,7 @@
 // Streaming CSV: one record at a time, so memory stays flat on any length of
 // input. Quoted fields follow the usual rules: a field in double quotes may
-// hold the delimiter, line breaks and doubled quotes.
+// hold the delimiter, line breaks and doubled quotes. No record is held whole
+// beyond its limits: a longer one is read through to its end and reported.
 #pragma once
 
 #include <cstddef>
@@ -12,29 +13,52 @@
 
 namespace gascalc::cli {
 
+struct CsvLimits {
+    std::size_t recordBytes = std::size_t{1} << 20;  // 1 MiB, delimiters included
+    std::size_t fieldBytes = std::size_t{1} << 16;   // 64 KiB
+    std::size_t fields = 1024;
+};
+
 class CsvReader {
 public:
-    // delimiter 0: chosen from the first line (';' when it has one outside quotes, else ',').
-    CsvReader(std::istream& in, char delimiter);
+    // delimiter 0: chosen from the first record (';' when it has one outside
+    // quotes, else ','). A UTF-8 byte-order mark at the start is skipped.
+    CsvReader(std::istream& in, char delimiter, CsvLimits limits = {});
+
+    // What becomes of a record over a limit: read through to its end, so the
+    // next record can be read, or left where the limit lies (a header over the
+    // limit ends the input's use, and the input may never end).
+    enum class OverLimit { Skip, Stop };
 
     // The next record; false at the end of the input. A malformed record still
-    // yields the fields read and describes the fault in `error`.
-    bool next(std::vector<std::string>& fields, std::string& error);
+    // yields the fields read and describes the fault in `error`; a record over
+    // a limit yields no field.
+    bool next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit = OverLimit::Skip);
 
     char delimiter() const { return delimiter_; }
-    // The line on which the last record began, counted from 1.
+    // The lines on which the last record began and ended, counted from 1.
     std::size_t line() const { return recordLine_; }
+    std::size_t lastLine() const { return lastLine_; }
+    // Whether the last record broke a limit.
+    bool overLimit() const { return overLimit_; }
 
 private:
     int get();
     int peek();
+    void readAhead();
 
     std::istream& in_;
     char delimiter_;
-    std::string pending_;  // the first line, read ahead to choose the delimiter
+    CsvLimits limits_;
+    std::string pending_;  // bytes read ahead: the first record, to choose the delimiter
     std::size_t pendingPos_ = 0;
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
+    std::size_t lastLine_ = 0;
+    std::size_t recordBytes_ = 0;  // bytes of the record read so far
+    int last_ = 0;                 // the last byte read
+    bool overLimit_ = false;
+    bool stopAtLimit_ = false;
 };
 
 // Writes one record; fields that hold the delimiter, a quote or a line break are quoted.

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/output.h"
 #ifdef _WIN32
 #include "cli/windows_console.h"
 #endif
@@ -8,9 +9,10 @@
 namespace {
 
 int run(const std::vector<std::string>& args) {
+    // Output is checked where it is written; a read must not flush it unseen.
+    std::cin.tie(nullptr);
     const int status = gascalc::cli::runCommand(args, std::cin, std::cout, std::cerr);
-    std::cout.flush();
-    return status;
+    return gascalc::cli::closeStandardOutput(status);
 }
 
 }  // namespace

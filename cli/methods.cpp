@@ -75,21 +75,39 @@ MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
     };
 }
 
+// The absolute pressure as each method's formulas form it: GOST from mm Hg and
+// kgf/cm2 (13.595 and 10000 to kgf/m2), the others as a plain sum.
+void gostWarnings(const RunFacts& facts, Warnings& warnings) {
+    checkPhysical(facts, {.pbarToPressure = 13.595, .pgaugeToPressure = 10000, .fractions = true}, warnings);
+}
+
+// GERG-91 mod and NX-19 mod add the two pressures as they are.
+void gergWarnings(const RunFacts& facts, Warnings& warnings) {
+    checkPhysical(facts, {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false}, warnings);
+}
+
+void nx19Warnings(const RunFacts& facts, Warnings& warnings) {
+    gergWarnings(facts, warnings);
+    checkNx19Ranges(facts, warnings);
+}
+
 }  // namespace
 
 const std::vector<Method>& methods() {
     static const std::vector<Method> all = {
-        {"gost", {"pbar", "pgauge", "t", "co2"}, {"mmHg", "kgf/cm2", "C", "frac"}, {"K"}, gostPanels},
+        {"gost", {"pbar", "pgauge", "t", "co2"}, {"mmHg", "kgf/cm2", "C", "frac"}, {"K"}, gostPanels, gostWarnings},
         {"gerg91",
          {"pbar", "pgauge", "t", "density", "co2", "n2"},
          {"MPa", "MPa", "C", "kg/m3", "%", "%"},
          {"z", "K"},
-         gergPanels},
+         gergPanels,
+         gergWarnings},
         {"nx19",
          {"pbar", "pgauge", "t", "density", "co2", "n2"},
          {"kgf/cm2", "kgf/cm2", "C", "kg/m3", "%", "%"},
          {"z", "K"},
-         nx19Panels},
+         nx19Panels,
+         nx19Warnings},
     };
     return all;
 }

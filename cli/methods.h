@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_scheme.h"
+#include "cli/warnings.h"
 
 namespace gascalc::cli {
 
@@ -31,6 +32,7 @@ struct Method {
     std::vector<std::string_view> units;       // the unit each of those boxes takes (cli/units.h); "": none
     std::vector<std::string_view> resultNames;
     MethodPanels (*panels)(TClassMainForm_1A57300& scheme);
+    WarningCheck warnings;  // what a run's inputs and cells call for
 };
 
 // The three methods; null when the name is none of them.

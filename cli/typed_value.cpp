@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/text_escape.h"
+
 namespace gascalc::cli {
 
 Quantity quantityOf(std::string_view option) {
@@ -33,7 +35,7 @@ TypedValue typedValue(const Method& method, std::string_view option, std::string
             typed.text = reading.number + ' ' + std::string(reading.unit->name);
     } else {
         typed.text = typedText(reading, *box);
-        if (typed.text.empty()) typed.fault = "value " + std::string(written) + " lies beyond what the box takes";
+        if (typed.text.empty()) typed.fault = "value " + shown(written) + " lies beyond what the box takes";
     }
     return typed;
 }

@@ -1,9 +1,11 @@
 #include "cli/units.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 
+#include "cli/text_escape.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
 
@@ -138,16 +140,20 @@ std::string unitNames(Quantity quantity) {
 }
 
 std::string wrongUnitMessage(Quantity quantity, std::string_view written) {
-    return "takes " + unitNames(quantity) + ", not '" + std::string(written) + "'";
+    return "takes " + unitNames(quantity) + ", not '" + shown(written) + "'";
 }
 
 Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback) {
-    const Written w = splitUnit(text);
+    // Blanks around the value go; one inside the number refuses it, since the
+    // boxes' reader would stop there and take only a part ("2 e 1" as 2).
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    const Written w = splitUnit(trimmedRight(text));
     Reading r;
     r.number = std::string(w.number);
     r.unitText = std::string(w.unit);
     r.unit = w.unit.empty() ? fallback : findUnit(w.unit);
-    if (!THIEdit::acceptsText(r.number)) r.fault = Reading::NotANumber;
+    if (std::any_of(r.number.begin(), r.number.end(), isBlank) || !THIEdit::acceptsText(r.number))
+        r.fault = Reading::NotANumber;
     else if (!w.unit.empty() && (r.unit == nullptr || r.unit->quantity != quantity)) r.fault = Reading::WrongUnit;
     return r;
 }

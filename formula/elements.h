@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "formula/evaluator.h"
@@ -36,6 +38,11 @@ public:
     std::vector<Link> argSources;  // argSources[i] is read for %(i+1)
     Link resultEvent;
     Link errorEvent;  // Integer error code: 0 syntax, 1 calculation
+
+    std::any runState() const override { return evaluator_.runState(); }
+    void restoreRunState(const std::any& state) override {
+        evaluator_.restoreRunState(std::any_cast<const Evaluator::RunState&>(state));
+    }
 
     int errorCode() const;        // −1 none, 0 syntax error, 1 calculation error
     int failurePosition() const;  // −1 after a success, else the reported position
@@ -73,6 +80,11 @@ public:
     Link operand2Source;
     Link resultEvent;
     Link errorEvent;
+
+    std::any runState() const override { return std::pair{failed_, result_}; }
+    void restoreRunState(const std::any& state) override {
+        std::tie(failed_, result_) = std::any_cast<const std::pair<bool, double>&>(state);
+    }
 
 private:
     MathSettings settings_;

@@ -68,23 +68,17 @@ private:
 
     // Grammar levels, loosest first.
 
-    struct Nesting {
-        explicit Nesting(int& depth) : depth_(depth) {
-            if (++depth_ > kMaxNesting) throw SyntaxFault();
-        }
-        ~Nesting() { --depth_; }
-        Nesting(const Nesting&) = delete;
-        Nesting& operator=(const Nesting&) = delete;
-        int& depth_;
-    };
-
+    // The nesting depth is counted down by hand, not by a guard: a fault ends
+    // the whole reading, and a frame with nothing to clean up costs the unwinder
+    // nothing, where a failing row would otherwise pay at every level.
     double comparison() {
-        const Nesting nesting(depth_);
+        if (++depth_ > kMaxNesting) throw SyntaxFault();
         double left = additive();
         for (;;) {
             const Tok op = tok();
             if (op != Tok::Less && op != Tok::Greater && op != Tok::LessEqual && op != Tok::GreaterEqual &&
                 op != Tok::Equal) {
+                --depth_;
                 return left;
             }
             next();
@@ -276,20 +270,31 @@ private:
     // this one with the same class of error.
     double plain(std::size_t slot) {
         if (ev_.cachedIn_[slot] == ev_.calculation_) return ev_.cache_[slot];
-        TData v;
-        readValue(ev_.event_, arguments_[slot], nullptr, v);
-        if (isFormulaErrorMarker(v)) {
-            if (v.intValue <= 0) throw SyntaxFault();
-            throw DataFault();
-        }
-        const double x = toReal(v);
+        int marker = kNoError;
+        const double x = readPlain(arguments_[slot], marker);
+        // Thrown once the value read is gone, so the unwinder has nothing to destroy here.
+        if (marker == kSyntaxError) throw SyntaxFault();
+        if (marker == kCalculationError) throw DataFault();
         ev_.cache_[slot] = x;
         ev_.cachedIn_[slot] = ev_.calculation_;
         return x;
     }
 
+    // The number read, or the class of error a formula error marker carries.
+    // Kept out of line with the other readers that hold a value, so that the
+    // grammar levels that call them have nothing to destroy when a fault unwinds.
+    [[gnu::noinline]] double readPlain(const Link& link, int& marker) {
+        TData v;
+        readValue(ev_.event_, link, nullptr, v);
+        if (isFormulaErrorMarker(v)) {
+            marker = v.intValue <= 0 ? kSyntaxError : kCalculationError;
+            return 0;
+        }
+        return toReal(v);
+    }
+
     // %N[i] of an Array, %N[i, j] of a Matrix.
-    double indexed(const Link& link) {
+    [[gnu::noinline]] double indexed(const Link& link) {
         next();
         const double i = comparison();
         TData source;
@@ -314,7 +319,7 @@ private:
     }
 
     // %N(x): the provider sees Real x in the record it fills.
-    double requested(const Link& link) {
+    [[gnu::noinline]] double requested(const Link& link) {
         next();
         const double x = comparison();
         closeWith(Tok::RParen);

@@ -64,6 +64,20 @@ public:
     // characters consumed when it happened.
     int failurePosition() const { return failurePosition_; }
 
+    // What one calculation leaves for the next (the argument cache holds only
+    // within a calculation), to be put back.
+    struct RunState {
+        double lastResult;
+        int errorCode;
+        int failurePosition;
+    };
+    RunState runState() const { return {lastResult_, errorCode_, failurePosition_}; }
+    void restoreRunState(const RunState& s) {
+        lastResult_ = s.lastResult;
+        errorCode_ = s.errorCode;
+        failurePosition_ = s.failurePosition;
+    }
+
 private:
     class Parser;
 

@@ -1,9 +1,11 @@
-// A whole batch run of the command-line tool: the method (or all three), the delimiter, the
-// decimal comma and the precision chosen by the first bytes, the CSV by the
-// rest. Properties: the run ends with status 0, 1 or 2; a usable header gives
-// one output row per input row, each result a plain decimal or empty, and
-// every failure one of the program's own messages or a description of the row;
-// a method's results are empty exactly when its error column is not.
+// A whole batch run of the command-line tool: the method (or all three), the
+// delimiter, the decimal comma, the precision and the reader's limits (small,
+// so short inputs break them) chosen by the first bytes, the CSV by the rest.
+// Properties: the run ends with status 0, 1 or 2; a usable header gives one
+// output row per input record, each result a plain decimal or empty, every
+// failure one of the program's own messages or a description of the row, a
+// method's results empty exactly when its error column is not, and warnings
+// only beside values the row was computed with.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -18,7 +20,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gascalc;
     using namespace gascalc::cli;
-    if (size < 2) return 0;
+    if (size < 3) return 0;
     const bool all = data[0] % (methods().size() + 1) == methods().size();
     const Method& method = methods()[data[0] % methods().size()];
     static constexpr char kDelimiters[] = {0, ',', ';', '\t'};
@@ -26,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.delimiter = kDelimiters[data[1] & 3];
     options.decimalComma = (data[1] & 4) != 0;
     options.precision = (data[1] >> 3) % 12 - 1;  // −1 (the panel's own) … 10
-    const std::string csv(reinterpret_cast<const char*>(data) + 2, size - 2);
+    options.limits = {.recordBytes = 8u + data[2] % 128u, .fieldBytes = 1u + (data[2] >> 3), .fields = 2u + data[2] % 9u};
+    const std::string csv(reinterpret_cast<const char*>(data) + 3, size - 3);
 
     std::istringstream in(csv);
     std::ostringstream out, err;
@@ -39,31 +42,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(err.str().empty());
 
-    // Every input row that is not blank gives one output row.
+    // Every input record gives one output row, blank ones and those over a limit included.
     std::istringstream rows(csv);
-    CsvReader inputReader(rows, options.delimiter);
+    CsvReader inputReader(rows, options.delimiter, options.limits);
     std::vector<std::string> fields;
     std::string error;
     std::size_t inputRows = 0;
-    while (inputReader.next(fields, error))
-        inputRows += !(fields.size() == 1 && fields[0].empty() && error.empty());
+    while (inputReader.next(fields, error)) ++inputRows;
 
     std::istringstream written(out.str());
     CsvReader outputReader(written, inputReader.delimiter());
     FUZZ_CHECK(outputReader.next(fields, error));
     const std::size_t width = fields.size();
-    // Each method's result columns and its error column, from the right-hand end.
+    // Each method's result columns, its error and its warning column, from the
+    // right-hand end: the results, then the errors, then the warnings.
     struct Group {
         std::size_t results;  // the first result column
         std::size_t count;
         std::size_t error;
+        std::size_t warning;
     };
     std::vector<Group> groups;
     const std::vector<Method>& run = all ? methods() : std::vector<Method>{method};
-    std::size_t next = width - run.size();
+    std::size_t next = width - 2 * run.size();
     for (const Method& m : run) next -= m.resultNames.size();
     for (std::size_t i = 0; i < run.size(); ++i) {
-        groups.push_back({next, run[i].resultNames.size(), width - run.size() + i});
+        groups.push_back({next, run[i].resultNames.size(), width - 2 * run.size() + i, width - run.size() + i});
         next += run[i].resultNames.size();
     }
     std::size_t outputRows = 0;
@@ -73,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(error.empty() && fields.size() == width);
         for (const Group& g : groups) {
             const std::string& message = fields[g.error];
+            FUZZ_CHECK(fields[g.warning].empty() || message.empty() || fuzzing::areProgramMessages(message));
             anyError = anyError || !message.empty();
             for (std::size_t r = g.results; r < g.results + g.count; ++r) {
                 std::string shown = fields[r];

@@ -2,7 +2,9 @@
 // batch file other than standard input is left out, its rows are the batch
 // target's). Properties: status 0 prints one Name=value line per result (and
 // per detail) or one JSON object; status 1 prints the program's own messages;
-// status 2 is a usage error that says how to get help.
+// either may print warnings on stderr, which echo no control character and
+// no value longer than a message shows; status 2 is a usage error that says
+// how to get help.
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
@@ -65,9 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = cli::runCommand(args, in, out, err);
     const bool all = !args.empty() && args[0] == "all";
-    std::istringstream lines(out.str());
     std::istringstream messages(err.str());
     std::string line;
+    if (status == 0 || status == 1)
+        while (std::getline(messages, line)) {
+            if (all) {  // each line headed by its method
+                const auto colon = line.find(": ");
+                FUZZ_CHECK(colon != line.npos && isMethodName(line.substr(0, colon)));
+                line.erase(0, colon + 2);
+            }
+            if (line.starts_with("warning: ")) FUZZ_CHECK(fuzzing::isWarning(line.substr(9)));
+            else FUZZ_CHECK(status == 1 && (fuzzing::isProgramMessage(line) ||
+                                            (all && line.ends_with(": the value lies beyond what the box takes"))));
+        }
+    std::istringstream lines(out.str());
     switch (status) {
     case 0: {
         const std::string printed = out.str();
@@ -78,15 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1:  // a calculation (a batch from the empty input is a usage error)
         if (!all) FUZZ_CHECK(out.str().empty());
         while (std::getline(lines, line)) FUZZ_CHECK(isMethodLine(line) || line.starts_with("{\"method\":"));
-        while (std::getline(messages, line)) {
-            if (all) {
-                const auto colon = line.find(": ");
-                FUZZ_CHECK(colon != line.npos && isMethodName(line.substr(0, colon)));
-                line.erase(0, colon + 2);
-                if (line.ends_with(": the value lies beyond what the box takes")) continue;
-            }
-            FUZZ_CHECK(fuzzing::isProgramMessage(line));
-        }
         break;
     case 2:
         FUZZ_CHECK(err.str().starts_with("gascalc-cli: "));

@@ -36,12 +36,26 @@ inline bool areProgramMessages(std::string_view all) {
     }
 }
 
-// "line N: ..." — a row the tool could not type into the boxes.
+// "line N: ..." or "lines N–M: ..." — a row the tool could not type into the boxes.
 inline bool isRowDescription(std::string_view m) {
-    if (!m.starts_with("line ")) return false;
-    m.remove_prefix(5);
+    constexpr std::string_view kDash = "–";
+    const bool span = m.starts_with("lines ");
+    if (!span && !m.starts_with("line ")) return false;
+    m.remove_prefix(span ? 6 : 5);
     const auto colon = m.find(": ");
-    return colon != m.npos && isDigits(m.substr(0, colon)) && colon + 2 < m.size();
+    if (colon == m.npos || colon + 2 >= m.size()) return false;
+    const std::string_view place = m.substr(0, colon);
+    if (!span) return isDigits(place);
+    const auto dash = place.find(kDash);
+    return dash != place.npos && isDigits(place.substr(0, dash)) && isDigits(place.substr(dash + kDash.size()));
+}
+
+// A warning names values as typed: short, and with no control character.
+inline bool isWarning(std::string_view w) {
+    if (w.empty() || w.size() > 200) return false;
+    for (const char c : w)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
 }
 
 }  // namespace gascalc::fuzzing

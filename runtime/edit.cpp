@@ -81,6 +81,25 @@ bool THIEdit::isNumberText(const std::string& s, double* value) {
     return true;
 }
 
+std::any THIEdit::runState() const {
+    return RunState{text_, caret_, notify_, setTextRan_, lastGood_, valueKnown_, value_};
+}
+
+// The box shows the text put back, as a fresh one shows its first; nothing fires.
+void THIEdit::restoreRunState(const std::any& state) {
+    const auto& s = std::any_cast<const RunState&>(state);
+    if (text_ != s.text || caret_ != s.caret) {
+        text_ = s.text;
+        caret_ = s.caret;
+        if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
+    }
+    notify_ = s.notify;
+    setTextRan_ = s.setTextRan;
+    lastGood_ = s.lastGood;
+    valueKnown_ = s.valueKnown;
+    value_ = s.value;
+}
+
 void THIEdit::changeText(std::string text, int caret) {
     text_ = std::move(text);
     valueKnown_ = false;

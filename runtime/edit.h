@@ -54,7 +54,20 @@ public:
     // Whether the reader accepts a box text as it stands (capitals included).
     static bool acceptsText(const std::string& text);
 
+    std::any runState() const override;
+    void restoreRunState(const std::any& state) override;
+
 private:
+    struct RunState {
+        std::string text;
+        int caret;
+        bool notify;
+        bool setTextRan;
+        std::string lastGood;
+        bool valueKnown;
+        double value;
+    };
+
     // The one place the text changes; raises the change notification.
     void changeText(std::string text, int caret);
     void textChanged();

@@ -13,6 +13,9 @@ public:
     // step; the incoming value is ignored.
     void reset(TData& value);
 
+    std::any runState() const override { return current; }
+    void restoreRunState(const std::any& state) override { current = std::any_cast<const TData&>(state); }
+
     Link valueEvent;
     const TData initialValue;
     TData current;

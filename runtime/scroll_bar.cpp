@@ -40,6 +40,12 @@ void THIScrollBar::scrollAction(ScrollCode code, int trackPosition) {
     if (scroll_.notifyMode == 0) fireInteger(positionEvent, position_);
 }
 
+void THIScrollBar::restoreRunState(const std::any& state) {
+    position_ = std::any_cast<int>(state);
+    if (auto* v = static_cast<platform::ScrollView*>(view()))
+        v->setScroll(scroll_.min, scroll_.max, scroll_.page, position_);
+}
+
 void THIScrollBar::clickUpArrow() {
     scrollAction(ScrollCode::LineUp, 0);
     scrollAction(ScrollCode::EndScroll, 0);

@@ -34,6 +34,10 @@ public:
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 
+    // The position comes back without notice; a view shows it again.
+    std::any runState() const override { return position_; }
+    void restoreRunState(const std::any& state) override;
+
 private:
     ScrollSettings scroll_;
     int position_;

@@ -6,6 +6,15 @@ SchemeBase::~SchemeBase() {
     while (!elements_.empty()) elements_.pop_back();
 }
 
+void SchemeBase::forEachElement(const std::function<void(Element&)>& visit) const {
+    for (const auto& element : elements_) {
+        visit(*element);
+        if (const auto* holder = dynamic_cast<const THIMultiElement*>(element.get());
+            holder != nullptr && holder->connector != nullptr)
+            holder->connector->scheme->forEachElement(visit);
+    }
+}
+
 void TClassMultiBase::attach(THIEditMulti* c, THIMultiElement& owner) {
     connector = c;
     c->scheme = this;

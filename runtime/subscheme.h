@@ -4,7 +4,9 @@
 // sub-scheme class itself (derived from TClassMultiBase).
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +26,12 @@ public:
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     virtual ~Element() = default;
+
+    // Everything a run of the scheme can change in the element, and putting it
+    // back: a scheme given back the states it had after start-up computes as a
+    // freshly built one would. Elements a run changes nothing in keep the default.
+    virtual std::any runState() const { return {}; }
+    virtual void restoreRunState(const std::any& state) { (void)state; }
 };
 
 // Owns a scheme's elements in creation order; frees them in reverse order.
@@ -33,6 +41,9 @@ public:
     SchemeBase(const SchemeBase&) = delete;
     SchemeBase& operator=(const SchemeBase&) = delete;
     virtual ~SchemeBase();
+
+    // Every element, those of the sub-schemes built so far included, in creation order.
+    void forEachElement(const std::function<void(Element&)>& visit) const;
 
 protected:
     template <class T, class... Args>

@@ -12,6 +12,13 @@
 namespace gascalc::cli {
 namespace {
 
+// A value as a message echoes it: a tab shown as \t.
+std::string shownLike(std::string_view typed) {
+    std::string s;
+    for (const char c : typed) s += c == '\t' ? std::string("\\t") : std::string(1, c);
+    return s;
+}
+
 // With n2 = 100 and co2 = 0 the molar mass divides by zero, and which later
 // elements fail depends on what the cells held before: after a good row they
 // would fail fewer. The row must report what a fresh program shows, and the
@@ -23,11 +30,12 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
     EXPECT_EQ(batch.err, "");
     const Records rows = records(batch.out);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"pgauge", "t", "co2", "n2", "z", "K", "error"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"pgauge", "t", "co2", "n2", "z", "K", "error", "warning"}));
 
     const Ran noHydrocarbon = run({"gerg91", "--pgauge", "1.2", "--t", "2", "--co2", "0", "--n2", "100"});
     ASSERT_EQ(noHydrocarbon.status, 1);
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err)}));
+    EXPECT_EQ(rows[2],
+              (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err), ""}));
     EXPECT_EQ(values(noHydrocarbon.err).size(), 12u);  // the fresh panel's twelve failures
 
     const Ran beyondTheCubic = run({"gerg91", "--pgauge", "15", "--t", "2"});
@@ -43,31 +51,100 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
         const auto& row = rows[static_cast<std::size_t>(std::stoi(g[0]))];
         EXPECT_EQ((std::vector<std::string>{row[4], row[5]}), values(single.out)) << "row " << g[0];
         EXPECT_EQ(row[6], "");
+        EXPECT_EQ(row[7], "");
     }
     EXPECT_EQ(rows[1][4], "0.97");
     EXPECT_EQ(rows[1][5], "0.9719");
+}
+
+// A row after failing rows of other kinds, in any order, still answers what a
+// fresh program answers: the fresh start put back must be whole.
+TEST(Batch, EveryRowAnswersAsAFreshProgramWhateverCameBefore) {
+    const struct {
+        const char* method;
+        std::vector<std::string> options;
+        std::vector<std::vector<std::string>> rows;
+    } cases[] = {
+        {"gerg91",
+         {"pgauge", "t", "co2", "n2", "density", "precision"},
+         {{"1.2", "2", "0", "100", "0.7", ""},
+          {"15", "2", "0.2", "1", "0.7", "3"},
+          {"1.2", "2", "0.2", "1", "0", ""},
+          {"3", "10", "0.2", "1", "0.68", "6"},
+          {"1.2", "-273.15", "0.2", "1", "0.7", ""},
+          {"2", "5", "0.1", "0.5", "0.72", ""}}},
+        {"nx19",
+         {"pgauge", "t", "co2", "n2", "density", "precision"},
+         {{"5", "-350", "0.1", "1", "0.7", "2"},
+          {"1e9", "10", "0.1", "1", "0.7", ""},
+          {"5", "10", "0.1", "1", "0.7", ""},
+          {"60", "-20", "2", "3", "0.69", "7"}}},
+        {"gost",
+         {"pbar", "pgauge", "t", "co2", "precision"},
+         {{"750", "5", "-273.15", "0.01", ""}, {"750", "5", "10", "1e300", "1"}, {"760", "20", "-5", "0.02", ""}}},
+    };
+    for (const auto& c : cases) {
+        std::string csv;
+        for (const auto& o : c.options) csv += (csv.empty() ? "" : ",") + o;
+        csv += "\n";
+        // Every row after every other, failing ones included, and twice in a row.
+        std::vector<std::size_t> order;
+        for (std::size_t a = 0; a < c.rows.size(); ++a)
+            for (std::size_t b = 0; b < c.rows.size(); ++b) order.insert(order.end(), {a, b, b});
+        for (const std::size_t i : order) {
+            std::string line;
+            for (const auto& v : c.rows[i]) line += (line.empty() ? "" : ",") + v;
+            csv += line + "\n";
+        }
+        const Records rows = records(run({c.method, "--batch"}, csv).out);
+        ASSERT_EQ(rows.size(), order.size() + 1) << c.method;
+        std::vector<std::string> fresh;  // the row's results and messages as a single run gives them
+        for (const auto& row : c.rows) {
+            std::vector<std::string> args = {c.method};
+            for (std::size_t o = 0; o < c.options.size(); ++o)
+                if (!row[o].empty()) args.insert(args.end(), {"--" + c.options[o], row[o]});
+            const Ran single = run(args);
+            std::string answer = single.status == 0 ? single.out : "";
+            std::istringstream lines(single.err);
+            for (std::string line; std::getline(lines, line);)
+                if (!line.starts_with("warning: ")) answer += line + "\n";
+            fresh.push_back(answer);
+        }
+        for (std::size_t r = 0; r < order.size(); ++r) {
+            const auto& row = rows[r + 1];
+            std::string answer;
+            const std::size_t results = row.size() - c.options.size() - 2;
+            for (std::size_t k = 0; k < results && row[row.size() - 2].empty(); ++k)
+                answer += std::string(k == 0 && results == 2 ? "z=" : "K=") + row[c.options.size() + k] + "\n";
+            std::string messages = row[row.size() - 2];
+            for (std::size_t at; (at = messages.find("; ")) != std::string::npos;) messages.replace(at, 2, "\n");
+            if (!messages.empty()) answer += messages + "\n";
+            EXPECT_EQ(answer, fresh[order[r]]) << c.method << " row " << order[r] << " after row " << (r ? order[r - 1] : 0);
+        }
+    }
 }
 
 TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     const Ran batch = run({"gost", "--batch"}, "t,co2\n\"1\"x,0.01\n20,abc\n20\n\n\"15\",\"0.01\"\n");
     EXPECT_EQ(batch.status, 1);
     const Records rows = records(batch.out);
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1][3], "line 2: text after a closing quote");
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number"}));
-    EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1"}));
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], ""}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number", ""}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "line 5: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[5], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], "", ""}));
 }
 
 TEST(Batch, SemicolonsDecimalCommasAndPrecision) {
     const Ran batch = run({"gerg91", "--batch", "--decimal-comma"}, "pgauge;t;precision\n1,2;2;\n1,2;2;2\n15;2;\n");
     EXPECT_EQ(batch.status, 1);
     const std::string failure = joinedMessages(run({"gerg91", "--pgauge", "15", "--t", "2"}).err);
-    EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error\n"
-                         "1,2;2;;0,97;0,9719;\n"
-                         "1,2;2;2;0,97;0,97;\n"
-                         "15;2;;;;\"" + failure + "\"\n");
-    EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error\n15,1,\n");
+    EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error;warning\n"
+                         "1,2;2;;0,97;0,9719;;\n"
+                         "1,2;2;2;0,97;0,97;;\n"
+                         "15;2;;;;\"" + failure + "\";\n");
+    EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error,warning\n15,1,,\n");
 }
 
 TEST(Batch, AHeaderItCannotUseIsAUsageError) {
@@ -77,7 +154,23 @@ TEST(Batch, AHeaderItCannotUseIsAUsageError) {
     EXPECT_EQ(unknown.out, "");
     EXPECT_EQ(run({"gost", "--batch"}, "t,t\n1,2\n").status, 2);
     EXPECT_EQ(run({"gost", "--batch"}, "").status, 2);
-    EXPECT_EQ(run({"gost", "--batch", "/no/such/file.csv"}).status, 2);
+    const Ran missing = run({"gost", "--batch", "/no/such/file.csv"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "gascalc-cli: cannot read '/no/such/file.csv': No such file or directory\n");
+}
+
+// A header echoed in a message cannot rewrite the terminal or flood it.
+TEST(Batch, EchoedHeaderNamesAreEscapedAndCut) {
+    const Ran control = run({"gost", "--batch"}, "t,\x1b[2Jowned\x07\n");
+    EXPECT_EQ(control.status, 2);
+    EXPECT_EQ(control.err.find('\x1b'), std::string::npos) << control.err;
+    EXPECT_NE(control.err.find("'\\x1b[2Jowned\\x07'"), std::string::npos) << control.err;
+    const Ran twice = run({"gost", "--batch"}, "t,t\n");
+    EXPECT_EQ(twice.err, "gascalc-cli: column 't' appears twice\n");
+    const Ran huge = run({"gost", "--batch"}, "t," + std::string(60'000, 'x') + "\n");
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_LT(huge.err.size(), 200u) << huge.err.substr(0, 300);
+    EXPECT_NE(huge.err.find("'" + std::string(40, 'x') + "…'"), std::string::npos);
 }
 
 // Many chunks' worth of rows of every kind (good, failing in the calculation,
@@ -110,7 +203,7 @@ TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
         const Ran one = withJobs("1");
         EXPECT_EQ(one.status, 1) << c.method;
         EXPECT_EQ(one.err, "");
-        EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2001 - 2000 / c.rows.size() * std::count(c.rows.begin(), c.rows.end(), ""));
+        EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 2001);  // a row for every record, blank ones too
         for (const char* jobs : {"2", "3", "8"}) {
             const Ran many = withJobs(jobs);
             EXPECT_EQ(many.status, one.status) << c.method << " --jobs " << jobs;
@@ -127,6 +220,198 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "gascalc-cli: cannot read '" + dir + "': it is a directory\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
+    const std::string good15 = values(run({"gost", "--t", "15"}).out)[0];
+    const std::string good20 = values(run({"gost", "--t", "20"}).out)[0];
+    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n");
+    EXPECT_EQ(oneColumn.status, 1);
+    EXPECT_EQ(records(oneColumn.out), (Records{{"t", "K", "error", "warning"},
+                                               {"15", good15, "", ""},
+                                               {"", "", "line 3: t: '' is not a number", ""},
+                                               {"", "", "line 4: t: '' is not a number", ""},
+                                               {"20", good20, "", ""}}));
+
+    // The open quote swallows the rest of the input: the row says which lines.
+    const Ran unterminated = run({"gost", "--batch"}, "t,co2\n15,0\n\"16,0\n17,0\n18,0\n");
+    EXPECT_EQ(unterminated.status, 1);
+    const Records rows = records(unterminated.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][3], "lines 3–5: unterminated quoted field");
+    EXPECT_EQ(records(run({"gost", "--batch"}, "t\n\"15").out)[1][2], "line 2: unterminated quoted field");
+}
+
+// Excel's "CSV UTF-8" starts with a byte-order mark; a header ended by a lone
+// CR is one record, and the delimiter is chosen from it alone.
+TEST(Batch, SpreadsheetExportsReadAsTheyLook) {
+    const std::string expected = run({"gost", "--batch"}, "pbar;t\n750;15\n").out;
+    EXPECT_EQ(run({"gost", "--batch"}, "\xEF\xBB\xBFpbar;t\n750;15\n").out, expected);
+    EXPECT_EQ(run({"gost", "--batch"}, "\xEF\xBB\xBFpbar;t\r\n750;15\r\n").out, expected);
+    const Ran crLines = run({"gost", "--batch"}, "t,co2\r15,0.01\r16;0.01\r");
+    EXPECT_EQ(crLines.status, 1);
+    const Records rows = records(crLines.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][3], "");
+    EXPECT_EQ(rows[2][3], "line 3: expected 2 fields, found 1");
+}
+
+// Nothing over the limits is kept: the row is reported on its own and the
+// rows after it are computed; a header over the limit is a usage error.
+TEST(Batch, RecordsAndFieldsOverTheLimitAreReportedAndSkipped) {
+    const std::string good = values(run({"gost", "--t", "15"}).out)[0];
+    std::string manyFields;
+    for (int i = 0; i < 20; ++i) manyFields += std::string(60'000, '1') + ",";
+    const struct {
+        std::string row;
+        const char* error;
+    } cases[] = {
+        {manyFields, "line 2: longer than 1 MiB"},
+        {manyFields + "\"a\nb\"", "lines 2–3: longer than 1 MiB"},
+        {std::string(2 << 20, '1'), "line 2: a field longer than 64 KiB"},
+        {std::string(100'000, ' ') + "15", "line 2: a field longer than 64 KiB"},
+        {std::string(5000, ','), "line 2: more than 1024 fields"},
+    };
+    for (const auto& c : cases) {
+        const Ran batch = run({"gost", "--batch"}, "t\n" + c.row + "\n15\n");
+        EXPECT_EQ(batch.status, 1) << c.error;
+        EXPECT_EQ(records(batch.out), (Records{{"t", "K", "error", "warning"}, {"", "", c.error, ""}, {"15", good, "", ""}}));
+    }
+    for (const std::string& header : {std::string(2 << 20, ','), "t" + std::string(2 << 20, ' ')}) {
+        const Ran batch = run({"gost", "--batch"}, header + "\n15\n");
+        EXPECT_EQ(batch.status, 2);
+        EXPECT_EQ(batch.out, "");
+        EXPECT_EQ(batch.err, "gascalc-cli: header row: " +
+                                 std::string(header[0] == ',' ? "more than 1024 fields" : "a field longer than 64 KiB") +
+                                 "\n");
+    }
+    EXPECT_EQ(run({"gost", "--batch"}, std::string(2 << 20, 't') + "\n").err,
+              "gascalc-cli: header row: a field longer than 64 KiB\n");
+}
+
+// The boxes' reader stops at a blank and would compute with part of the value.
+TEST(Values, BlanksAroundAreIgnoredABlankInsideIsRefused) {
+    const std::string k15 = run({"gost", "--t", "15"}).out;
+    for (const char* typed : {" 15", "15 ", "\t15\t", " 15 "}) {
+        const Ran r = run({"gost", "--t", typed});
+        EXPECT_EQ(r.status, 0) << typed;
+        EXPECT_EQ(r.out, k15) << typed;
+        EXPECT_EQ(run({"gost", "--batch"}, std::string("t\n\"") + typed + "\"\n").out,
+                  "t,K,error,warning\n" + std::string(typed) + "," + values(k15)[0] + ",,\n");
+    }
+    for (const char* typed : {"2 e 1", "1e 5", "1 5", "1\t5", "- 1"}) {
+        const Ran r = run({"gost", "--t", typed});
+        EXPECT_EQ(r.status, 2) << typed;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("--t: '" + shownLike(typed) + "' is not a number"), std::string::npos) << r.err;
+        const Records rows = records(run({"gost", "--batch"}, std::string("t\n\"") + typed + "\"\n").out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][2], "line 2: t: '" + shownLike(typed) + "' is not a number");
+    }
+}
+
+TEST(Values, APrecisionReadsTheSameAsAnOptionAndAsAColumn) {
+    const std::string ten = run({"gerg91", "--precision", "10"}).out;
+    for (const char* typed : {"010", " 10", "10 ", "0010"}) {
+        EXPECT_EQ(run({"gerg91", "--precision", typed}).out, ten) << typed;
+        const Records rows = records(run({"gerg91", "--batch"}, std::string("t,precision\n20,\"") + typed + "\"\n").out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ((std::vector<std::string>{rows[1][2], rows[1][3]}), values(run({"gerg91", "--t", "20", "--precision", typed}).out));
+    }
+    for (const char* typed : {"011", "1 0", "+4", "4.0"}) {
+        EXPECT_EQ(run({"gerg91", "--precision", typed}).status, 2) << typed;
+        EXPECT_EQ(run({"gerg91", "--batch"}, std::string("precision\n") + typed + "\n").status, 1) << typed;
+    }
+}
+
+// Inputs no real gas has still compute as the program computes them, and say so.
+TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
+    const struct {
+        std::vector<std::string> args;
+        const char* warnings;
+    } cases[] = {
+        {{"gost", "--t", "-300"}, "warning: t = -300: the absolute temperature is at or below 0 K\n"},
+        {{"gost", "--pbar", "-735.5", "--pgauge", "1"}, ""},  // 1 kgf/cm2 outweighs 735.5 mm Hg: above 0
+        {{"gost", "--pbar", "-735.6", "--pgauge", "1"},
+         "warning: pbar = -735.6, pgauge = 1: the absolute pressure is at or below 0\n"},
+        {{"gost", "--co2", "1.5"}, "warning: co2 = 1.5: a mole fraction outside 0–1\n"},
+        {{"gost", "--co2", "1"}, ""},
+        {{"gerg91", "--pbar", "0", "--pgauge", "0"},
+         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"},
+        {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40"}, ""},
+        {{"gerg91", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
+        {{"gerg91", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
+        {{"nx19", "--density", "-0.7", "--t", "-273.15"},
+         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"},
+    };
+    for (const auto& c : cases) {
+        const Ran r = run(c.args);
+        std::string shownWarnings;
+        std::istringstream lines(r.err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("warning: ")) shownWarnings += line + "\n";
+        EXPECT_EQ(shownWarnings, c.warnings) << c.args[1];
+        if (r.status == 0) {
+            EXPECT_EQ(r.err, c.warnings);
+        }
+    }
+    for (const char* method : {"gost", "gerg91", "nx19"}) EXPECT_EQ(run({method}).err, "") << method;
+}
+
+// Outside the ranges where NX-19 mod defines F the result is an extrapolation:
+// still shown, with a warning for each state it concerns.
+TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
+    const auto cell = [](const std::string& details, const std::string& name) {
+        const auto at = details.find("\n" + name + "=") + name.size() + 2;
+        return details.substr(at, details.find('\n', at) - at);
+    };
+    const struct {
+        std::vector<std::string> args;
+        bool working, standard;
+    } cases[] = {
+        {{"nx19", "--pgauge", "150"}, true, false},                 // high pressure: Ра above 2
+        {{"nx19", "--t", "-60"}, true, false},                      // cold gas: dТа below −0.25
+        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false},   // the corner: Ра above 1.3, dТа below −0.21
+        {{"nx19", "--t", "-40"}, false, false},                     // the same dТа at a low Ра
+        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false},
+        {{"nx19", "--density", "0.3"}, true, true},                 // a light gas: dТа above 0.3 in both states
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        const Ran r = run(args);
+        args.push_back("--details");
+        const std::string details = "\n" + run(args).out;
+        std::string expected;
+        if (c.working)
+            expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
+                        " lie outside the ranges where F is defined\n";
+        if (c.standard)
+            expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
+                        cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
+        EXPECT_EQ(r.status, 0) << c.args.back();
+        EXPECT_EQ(r.err, expected) << c.args.back();
+        EXPECT_EQ(values(r.out).size(), 2u);  // z and K, computed all the same
+    }
+    const Records rows = records(run({"nx19", "--batch"}, "pgauge,t\n150,10\n10,10\n").out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Ра = ", 0), 0u) << rows[1].back();
+    EXPECT_EQ(rows[2].back(), "");
+}
+
+TEST(Warnings, ABatchRowAndJsonCarryThem) {
+    const Ran batch = run({"gerg91", "--batch"}, "t,co2,n2\n-300,1,2\n15,70,40\n");
+    const Records rows = records(batch.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].back(), "warning");
+    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K");
+    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %");
+    EXPECT_EQ(batch.err, "");
+    const Ran json = run({"gost", "--json", "--t", "-300", "--co2", "2"});
+    EXPECT_EQ(json.out, "{\"method\":\"gost\",\"K\":\"" + values(run({"gost", "--t", "-300", "--co2", "2"}).out)[0] +
+                            "\",\"inputs\":{\"t\":\"-300\",\"co2\":\"2\"},"
+                            "\"warnings\":[\"t = -300: the absolute temperature is at or below 0 K\","
+                            "\"co2 = 2: a mole fraction outside 0–1\"]}\n");
 }
 
 TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
@@ -152,6 +437,14 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--batch", "--jobs=two"}, "--jobs takes a whole number from 1 to 256, not 'two'"},
         {{"gost", "--batch", "--jobs"}, "--jobs needs a value"},
         {{"gost", "--jobs", "2"}, "--jobs goes with --batch"},
+        {{"gost", "--t", "10", "--t", "20"}, "--t is given twice"},
+        {{"gost", "--t=10", "--t", "10"}, "--t is given twice"},
+        {{"gost", "--batch", "a.csv", "--batch", "b.csv"}, "--batch is given twice"},
+        {{"gost", "--json", "--json"}, "--json is given twice"},
+        {{"gost", "--precision", "2", "--precision=3"}, "--precision is given twice"},
+        {{"gost", "--t", "\x1b[2J"}, "--t: '\\x1b[2J'"},  // control characters shown, not sent to the terminal
+        {{"gost", "--t", std::string(10'000, '9') + "x"}, "--t: '" + std::string(40, '9') + "…'"},
+        {{"gost", "--bo\rgus"}, "unknown option --bo\\rgus"},
     });
 }
 

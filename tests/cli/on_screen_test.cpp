@@ -115,7 +115,9 @@ protected:
         std::istringstream outLines(out.str());
         for (std::string line; std::getline(outLines, line);) shown.results.push_back(line.substr(line.find('=') + 1));
         std::istringstream errLines(err.str());
-        for (std::string line; std::getline(errLines, line);) shown.messages.push_back(line);
+        // The tool's warnings of impossible inputs are its own; the window shows none.
+        for (std::string line; std::getline(errLines, line);)
+            if (!line.starts_with("warning: ")) shown.messages.push_back(line);
         return shown;
     }
 

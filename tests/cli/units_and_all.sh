@@ -32,10 +32,12 @@ out=$("$cli" all --pbar 0.1005MPa --pgauge 15MPa --t 2 --density 0.68 --co2 0.2%
 [ "$out" = "gost K=0.6557
 nx19 z=0.7502 K=0.7516" ] || fail "with gerg91 failing, all printed: $out"
 [ -s "$err" ] || fail "with gerg91 failing, stderr was empty"
-grep -qv "^gerg91: String-Debug: " "$err" && fail "with gerg91 failing, stderr had: $(cat "$err")"
+# gerg91's messages, and nx19's warning that its reduced pressure lies beyond the ranges of F.
+grep -v -e "^gerg91: String-Debug: " -e "^nx19: warning: NX-19 mod: " "$err" | grep -q . &&
+  fail "with gerg91 failing, stderr had: $(cat "$err")"
 
 out=$(printf 'pabs[MPa],t[K],density,co2[%%],n2[%%]\n2.001,270,0.6799,0.0668,0.8858\n' | "$cli" all --batch) ||
   fail "all --batch failed"
-[ "$out" = "pabs[MPa],t[K],density,co2[%],n2[%],gost_K,gerg91_z,gerg91_K,nx19_z,nx19_K,gost_error,gerg91_error,nx19_error
-2.001,270,0.6799,0.0668,0.8858,0.9538,0.9503,0.9521,0.9502,0.952,,," ] || fail "all --batch printed: $out"
+[ "$out" = "pabs[MPa],t[K],density,co2[%],n2[%],gost_K,gerg91_z,gerg91_K,nx19_z,nx19_K,gost_error,gerg91_error,nx19_error,gost_warning,gerg91_warning,nx19_warning
+2.001,270,0.6799,0.0668,0.8858,0.9538,0.9503,0.9521,0.9502,0.952,,,,,," ] || fail "all --batch printed: $out"
 exit 0

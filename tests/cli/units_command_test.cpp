@@ -49,11 +49,10 @@ TEST(Units, DetailsAndJsonShowTheTypedTexts) {
               0u);
     EXPECT_EQ(run({"gerg91", "--pgauge", "1200kPa", "--json"}).out,
               "{\"method\":\"gerg91\",\"z\":\"0.97\",\"K\":\"0.9719\",\"inputs\":{\"pgauge\":\"1.2\"}}\n");
-    // A value given twice is typed once, the later one, for a method and for all.
-    EXPECT_EQ(run({"gerg91", "--pgauge", "3", "--t", "2", "--pgauge", "1200kPa", "--json"}).out,
-              "{\"method\":\"gerg91\",\"z\":\"0.97\",\"K\":\"0.9719\",\"inputs\":{\"pgauge\":\"1.2\",\"t\":\"2\"}}\n");
+    // A value given twice is a usage error, for a method and for all: which one was meant?
+    EXPECT_EQ(run({"gerg91", "--pgauge", "3", "--t", "2", "--pgauge", "1200kPa", "--json"}).status, 2);
     const Args state = {"all", "--pabs", "2.001MPa", "--density", "0.6799", "--n2", "0.8858%", "--co2", "0.0668%"};
-    EXPECT_EQ(run(plus(state, {"--t", "20", "--t", "270K"})).out, run(plus(state, {"--t", "270K"})).out);
+    EXPECT_NE(run(plus(state, {"--t", "20", "--t", "270K"})).err.find("--t is given twice"), std::string::npos);
 }
 
 TEST(Units, AUnitThatDoesNotFitIsAUsageErrorListingTheOptionsUnits) {
@@ -77,10 +76,10 @@ TEST(Units, BatchColumnsCarryUnits) {
     const Ran batch = run({"gerg91", "--batch"}, "pgauge[kPa],t[K],co2\n1200,275.15,0.2\n1.2 MPa,2 C,0.002frac\n"
                                                   "1200,275.15 kPa,0.2\n");
     EXPECT_EQ(batch.status, 1);
-    EXPECT_EQ(batch.out, "pgauge[kPa],t[K],co2,z,K,error\n"
-                         "1200,275.15,0.2,0.97,0.9719,\n"
-                         "1.2 MPa,2 C,0.002frac,0.97,0.9719,\n"
-                         "1200,275.15 kPa,0.2,,,\"line 4: t takes C (or °C), K, not 'kPa'\"\n");
+    EXPECT_EQ(batch.out, "pgauge[kPa],t[K],co2,z,K,error,warning\n"
+                         "1200,275.15,0.2,0.97,0.9719,,\n"
+                         "1.2 MPa,2 C,0.002frac,0.97,0.9719,,\n"
+                         "1200,275.15 kPa,0.2,,,\"line 4: t takes C (or °C), K, not 'kPa'\",\n");
 
     const struct {
         const char* header;
@@ -152,7 +151,10 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     std::string prefixed;
     std::istringstream messages(gerg.err);
     for (std::string m; std::getline(messages, m);) prefixed += "gerg91: " + m + '\n';
-    EXPECT_EQ(all.err, prefixed);
+    // NX-19 mod computes here, though its reduced pressure lies beyond the ranges of F.
+    const std::string nx19Warning = "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the "
+                                    "ranges where F is defined";
+    EXPECT_EQ(all.err, prefixed + "nx19: warning: " + nx19Warning + "\n");
     EXPECT_EQ(all.out, "gost K=0.6557\nnx19 z=0.7502 K=0.7516\n");
 
     const Ran json = run(plus(state, {"--json"}));
@@ -161,7 +163,8 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
               "{\"method\":\"gost\",\"K\":\"0.6557\",\"inputs\":{\"pbar\":\"753.811883724885\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
-              "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"}}\n");
+              "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
+              "\"warnings\":[\"" + nx19Warning + "\"]}\n");
 
     // A value no box of one method can hold fails that method alone.
     const Ran huge = run({"all", "--pbar", "1.7e308kgf/cm2", "--pgauge", "1MPa", "--t", "2", "--density", "0.68",
@@ -196,9 +199,10 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"pabs[MPa]", "t[K]", "density", "co2[%]", "n2[%]", "gost_K",
                                                  "gerg91_z", "gerg91_K", "nx19_z", "nx19_K", "gost_error",
-                                                 "gerg91_error", "nx19_error"}));
+                                                 "gerg91_error", "nx19_error", "gost_warning",
+                                                 "gerg91_warning", "nx19_warning"}));
     EXPECT_EQ(std::vector<std::string>(rows[1].begin() + 5, rows[1].end()),
-              (std::vector<std::string>{"0,9538", "0,9503", "0,9521", "0,9502", "0,952", "", "", ""}));
+              (std::vector<std::string>{"0,9538", "0,9503", "0,9521", "0,9502", "0,952", "", "", "", "", "", ""}));
     const std::string gergFailure = joinedMessages(
         run({"gerg91", "--pbar", "0.101325", "--pgauge", "14.999175", "--t", "2", "--density", "0.68"}).err);
     ASSERT_FALSE(gergFailure.empty());
@@ -207,7 +211,7 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
     for (const std::size_t shown : {5, 8, 9}) EXPECT_FALSE(rows[2][shown].empty()) << shown;
     const std::string described = "line 4: t takes C (or °C), K, not 'bar'";
     EXPECT_EQ(std::vector<std::string>(rows[3].begin() + 5, rows[3].end()),
-              (std::vector<std::string>{"", "", "", "", "", described, described, described}));
+              (std::vector<std::string>{"", "", "", "", "", described, described, described, "", "", ""}));
 
     const Ran partial = run({"all", "--batch"}, "pgauge[MPa],t,density,co2[%],n2[%]\n1,2,0.7,0.1,1\n");
     EXPECT_EQ(partial.status, 2);

@@ -1,5 +1,6 @@
 // The NX-19 mod panels inside the main scheme, without windows.
 #include "app/main_scheme.h"
+#include "methods/nx19/f_ranges.h"
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
@@ -340,6 +341,34 @@ TEST_F(Nx19Panels, CellsLieOutsideTheVisibleArea) {
         else EXPECT_LE(r.top + r.height, 103);
     }
     EXPECT_EQ(cells, 26 + 27);  // 26 cells and their 27 labels
+}
+
+// Each edge of the three ranges where F is defined: just inside, on it, just outside.
+TEST(Nx19Ranges, EveryEdgeOfTheRangesOfF) {
+    const auto below = [](double x) { return std::nextafter(x, -1e9); };
+    const auto above = [](double x) { return std::nextafter(x, 1e9); };
+    const struct {
+        double pa, dta;
+        bool defined;
+        const char* edge;
+    } cases[] = {
+        // 0 ≤ Ра ≤ 2 with 0 ≤ dТа ≤ 0.3
+        {above(0), 0.1, true, "Ра above 0"},       {0, 0.1, true, "Ра = 0"},           {below(0), 0.1, false, "Ра below 0"},
+        {below(2), 0.1, true, "Ра below 2"},       {2, 0.1, true, "Ра = 2"},           {above(2), 0.1, false, "Ра above 2"},
+        {1, above(0), true, "dТа above 0"},        {1, 0, true, "dТа = 0"},
+        {1, below(0.3), true, "dТа below 0.3"},    {1, 0.3, true, "dТа = 0.3"},        {1, above(0.3), false, "dТа above 0.3"},
+        {2, 0, true, "Ра = 2, dТа = 0"},           {2, below(0), false, "Ра = 2, dТа below 0"},
+        // 0 ≤ Ра < 1.3 with −0.25 ≤ dТа < 0
+        {1, below(0), true, "dТа below 0"},        {above(0), -0.1, true, "cold: Ра above 0"},
+        {0, -0.1, true, "cold: Ра = 0"},           {below(0), -0.1, false, "cold: Ра below 0"},
+        {1, above(-0.25), true, "dТа above −0.25"}, {1, -0.25, true, "dТа = −0.25"},  {1, below(-0.25), false, "dТа below −0.25"},
+        {below(1.3), -0.23, true, "Ра below 1.3"}, {1.3, -0.23, false, "Ра = 1.3, the corner"},
+        // 1.3 ≤ Ра < 2 with −0.21 ≤ dТа < 0
+        {1.3, -0.2, true, "Ра = 1.3"},             {below(2), -0.2, true, "cold: Ра below 2"}, {2, -0.2, false, "cold: Ра = 2"},
+        {1.5, above(-0.21), true, "dТа above −0.21"}, {1.5, -0.21, true, "dТа = −0.21"},
+        {1.5, below(-0.21), false, "dТа below −0.21"}, {1.5, -0.25, false, "the corner at −0.25"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nx19::hasDefinedF(c.pa, c.dta), c.defined) << c.edge;
 }
 
 }  // namespace

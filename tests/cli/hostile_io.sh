@@ -1,0 +1,71 @@
+#!/bin/sh
+# gascalc-cli as users run it, where output fails and input is hostile:
+# results that cannot be written exit 3 with the system's reason, and no input
+# makes memory grow. Usage: hostile_io.sh PROGRAM MAX_RSS_KB (0: not measured,
+# as under the sanitizers, whose own memory says nothing of the program's).
+program=$1
+max_rss=$2
+dir=$(mktemp -d) || exit 1
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect_write_failure NAME REASON: the status and stderr left in $dir.
+expect_write_failure() {
+    status=$(cat "$dir/status")
+    [ "$status" = 3 ] || fail "$1: exit status $status, not 3"
+    grep -qx "gascalc-cli: cannot write the results: $2" "$dir/err" || fail "$1: stderr: $(cat "$dir/err")"
+}
+
+printf 't\n15\n16\n' > "$dir/rows.csv"
+"$program" gost >/dev/full 2>"$dir/err"; echo $? > "$dir/status"
+expect_write_failure "single run to a full disk" "No space left on device"
+"$program" --help >/dev/full 2>"$dir/err"; echo $? > "$dir/status"
+expect_write_failure "--help to a full disk" "No space left on device"
+"$program" gost --batch "$dir/rows.csv" >/dev/full 2>"$dir/err"; echo $? > "$dir/status"
+expect_write_failure "batch to a full disk" "No space left on device"
+"$program" gost >&- 2>"$dir/err"; echo $? > "$dir/status"
+expect_write_failure "closed standard output" "Bad file descriptor"
+# With SIGPIPE ignored (inherited from this shell), a reader that has gone is a failure too.
+(
+    trap '' PIPE
+    { sleep 1; "$program" gost --batch "$dir/rows.csv" 2>"$dir/err"; echo $? > "$dir/status"; } | true
+)
+expect_write_failure "pipe whose reader has gone" "Broken pipe"
+
+# An input that fails to read (/proc/self/mem at offset 0 gives EIO) is not taken for an empty one.
+"$program" gost --batch /proc/self/mem >/dev/null 2>"$dir/err"
+status=$?
+[ "$status" = 2 ] || fail "read error: exit status $status, not 2"
+grep -qx "gascalc-cli: cannot read the batch input: Input/output error" "$dir/err" || fail "read error: $(cat "$dir/err")"
+
+# run_measured NAME STATUS COMMAND...: stdin from the caller, output thrown away.
+run_measured() {
+    name=$1
+    expected=$2
+    shift 2
+    if [ "$max_rss" -gt 0 ]; then
+        /usr/bin/time -f %M -o "$dir/rss" "$@" >/dev/null 2>"$dir/err"
+    else
+        "$@" >/dev/null 2>"$dir/err"
+    fi
+    status=$?
+    [ "$status" = "$expected" ] || fail "$name: exit status $status, not $expected: $(head -c 300 "$dir/err")"
+    if [ "$max_rss" -gt 0 ]; then
+        rss=$(tail -n 1 "$dir/rss")
+        echo "$name: peak RSS $rss KB"
+        [ "$rss" -le "$max_rss" ] || fail "$name: peak RSS $rss KB over $max_rss KB"
+    fi
+}
+
+# Inputs hundreds of times the 1 MiB record limit, made on the fly.
+big=16000000
+run_measured "NUL bytes without end" 2 "$program" gerg91 --batch /dev/zero
+head -c $big /dev/zero | tr '\0' ',' | run_measured "a header of commas" 2 "$program" gerg91 --batch
+head -c $big /dev/zero | tr '\0' '\r' | run_measured "carriage returns only" 2 "$program" gost --batch
+{ echo t; head -c $big /dev/zero | tr '\0' 1; printf '\n15\n'; } |
+    run_measured "one long field" 1 "$program" gost --batch
+{ printf 't\r'; head -c 100000 /dev/zero | tr '\0' '\r'; } | run_measured "blank CR lines" 1 "$program" gost --batch
+
+[ "$failures" = 0 ] || exit 1
+echo "all passed"

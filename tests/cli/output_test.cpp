@@ -1,0 +1,113 @@
+// Results that cannot be written: every way out of gascalc-cli reports the
+// failure with the system's reason and exits 3, and a batch stops there. An
+// input that fails to read is not taken for its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/command.h"
+#include "cli/parallel_rows.h"
+
+namespace gascalc::cli {
+namespace {
+
+// Takes `room` bytes, then refuses every write as a full disk does.
+class FillingDisk : public std::streambuf {
+public:
+    explicit FillingDisk(std::size_t room) : room_(room) {}
+    std::string written;
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return 0;
+        const char ch = static_cast<char>(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const auto taken = static_cast<std::streamsize>(std::min<std::size_t>(room_ - written.size(), n));
+        written.append(s, static_cast<std::size_t>(taken));
+        if (taken < n) errno = ENOSPC;
+        return taken;
+    }
+
+private:
+    std::size_t room_;
+};
+
+constexpr const char* kNoSpace = "gascalc-cli: cannot write the results: No space left on device\n";
+
+TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details"}, {"--help"}, {"--version"}, {"gost", "--batch"},
+    };
+    for (const auto& args : runs) {
+        FillingDisk disk(0);
+        std::ostream out(&disk);
+        std::istringstream in("t\n15\n");
+        std::ostringstream err;
+        EXPECT_EQ(runCommand(args, in, out, err), 3) << args[0];
+        EXPECT_EQ(err.str(), kNoSpace) << args[0];
+    }
+}
+
+// Nothing more is read once a row is lost: the batch does not go on computing
+// rows that cannot be written. With several jobs only the chunks already in
+// flight are read ahead.
+TEST(Output, ABatchStopsAtTheFirstRowItCannotWrite) {
+    constexpr int kRows = 5000;
+    std::string csv = "t\n";
+    for (int i = 0; i < kRows; ++i) csv += "15\n";
+    const struct {
+        const char* jobs;
+        long readAhead;  // rows that may be read beyond the lost one
+    } cases[] = {{"1", 100}, {"2", 2 * kChunksPerJob * 256 + 256}};
+    for (const auto& c : cases) {
+        FillingDisk disk(200);
+        std::ostream out(&disk);
+        std::istringstream in(csv);
+        std::ostringstream err;
+        EXPECT_EQ(runCommand({"gost", "--batch", "--jobs", c.jobs}, in, out, err), 3) << c.jobs;
+        EXPECT_EQ(err.str(), kNoSpace) << c.jobs;
+        EXPECT_EQ(disk.written.size(), 200u) << c.jobs;
+        EXPECT_GT(in.rdbuf()->in_avail(), 3 * (kRows - c.readAhead)) << c.jobs;  // the rows after stay unread
+    }
+}
+
+// Gives `text`, then fails as a disk with a bad sector does.
+class FailingDisk : public std::streambuf {
+public:
+    explicit FailingDisk(std::string text) : text_(std::move(text)) { setg(text_.data(), text_.data(), text_.data() + text_.size()); }
+
+protected:
+    int underflow() override {
+        errno = EIO;
+        throw std::ios_base::failure("read error");
+    }
+
+private:
+    std::string text_;
+};
+
+TEST(Input, AReadErrorIsNotTheEndOfTheInput) {
+    const struct {
+        std::string readable;
+        std::size_t rows;  // written before the failure
+    } cases[] = {{"", 0}, {"t,co", 0}, {"t\n15\n16\n", 3}};
+    for (const auto& c : cases) {
+        FailingDisk disk(c.readable);
+        std::istream in(&disk);
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommand({"gost", "--batch"}, in, out, err), 2) << c.readable;
+        EXPECT_EQ(err.str(), "gascalc-cli: cannot read the batch input: Input/output error\n") << c.readable;
+        const std::string written = out.str();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(written.begin(), written.end(), '\n')), c.rows) << c.readable;
+    }
+}
+
+}  // namespace
+}  // namespace gascalc::cli
