@@ -117,7 +117,7 @@ TEST(Batch, EveryRowAnswersAsAFreshProgramWhateverCameBefore) {
             for (std::size_t k = 0; k < results && row[row.size() - 2].empty(); ++k)
                 answer += std::string(k == 0 && results == 2 ? "z=" : "K=") + row[c.options.size() + k] + "\n";
             std::string messages = row[row.size() - 2];
-            for (std::size_t at; (at = messages.find("; ")) != std::string::npos;) messages.replace(at, 2, "\n");
+            for (std::size_t at; (at = messages.find("; ")) != std::string::npos;) messages.replace(at, 2, 1, '\n');
             if (!messages.empty()) answer += messages + "\n";
             EXPECT_EQ(answer, fresh[order[r]]) << c.method << " row " << order[r] << " after row " << (r ? order[r - 1] : 0);
         }
@@ -381,7 +381,8 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
         std::vector<std::string> args = c.args;
         const Ran r = run(args);
         args.push_back("--details");
-        const std::string details = "\n" + run(args).out;
+        std::string details(1, '\n');
+        details += run(args).out;
         std::string expected;
         if (c.working)
             expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
