@@ -273,12 +273,14 @@ class Tools:
         return self.run([self.cli, "--version"]).stdout.strip()
 
     def single(self, method, options, precision, details=False):
-        """(exit status, output lines, message lines) of one method on its own boxes."""
+        """(exit status, output lines, message lines) of one method on its own boxes;
+        the warnings of inputs no real gas has are not the program's messages."""
         args = [self.cli, method, "--precision", str(precision)]
         for name, value in options.items():
             args.append(f"--{name}={value}")
         r = self.run(args + (["--details"] if details else []))
-        return r.returncode, r.stdout.splitlines(), r.stderr.splitlines()
+        messages = [line for line in r.stderr.splitlines() if not line.startswith("warning: ")]
+        return r.returncode, r.stdout.splitlines(), messages
 
     def all_json(self, state, precision, details=False):
         """`all --json` on one state: the command as the report prints it, and
