@@ -2,7 +2,7 @@
 
 namespace gascalc {
 
-TClassMultiElement_1C46B60::TClassMultiElement_1C46B60(THIMultiElement& owner, void* scheme, THIWin*)
+app::Banner::Banner(THIMultiElement& owner, void* scheme, THIWin*)
     : parentScheme(scheme) {
     Connector = make<THIEditMulti>(2, 0);
     BannerAdd = make<THIMath>(MathSettings{.operation = MathOperation::Add});

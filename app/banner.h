@@ -10,9 +10,10 @@
 
 namespace gascalc {
 
-class TClassMultiElement_1C46B60 : public TClassMultiBase {
+namespace app {
+class Banner : public TClassMultiBase {
 public:
-    TClassMultiElement_1C46B60(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    Banner(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     THIEditMulti* Connector;
     THIMath* BannerAdd;
@@ -21,5 +22,6 @@ public:
     THIDoData* BannerMinusOne;
     void* parentScheme;
 };
+}  // namespace app
 
 }  // namespace gascalc

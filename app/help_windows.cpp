@@ -28,11 +28,11 @@ HelpWindowScheme::HelpWindowScheme(THIMultiElement& owner, void* scheme, THIWin*
     mainControl = HelpForm;
 }
 
-TClassChildForm_1C44B10::TClassChildForm_1C44B10(THIMultiElement& owner, void* scheme, THIWin* parentControl)
+app::AboutWindow::AboutWindow(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : HelpWindowScheme(owner, scheme, parentControl,
                        {.form = {35, 105, 436, 265}, .memo = {0, 0, 428, 231}, .verticalScrollBar = false, .resource = "Str1"}) {}
 
-TClassChildForm_1C44C70::TClassChildForm_1C44C70(THIMultiElement& owner, void* scheme, THIWin* parentControl)
+app::LicenceWindow::LicenceWindow(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : HelpWindowScheme(owner, scheme, parentControl,
                        {.form = {35, 105, 502, 382}, .memo = {0, 0, 494, 348}, .verticalScrollBar = true, .resource = "Str2"}) {}
 

@@ -53,7 +53,7 @@ const WinSettings kBannerButton{.rect = {15, 200, 335, 25},
 
 }  // namespace
 
-TClassMainForm_1A57300::TClassMainForm_1A57300() {
+app::MainWindow::MainWindow() {
     MainForm = make<THIMainForm>(nullptr, kFormSettings, kFormSpec);
     Nx19ResultPanel = make<THIMultiElement>(MainForm, this, 0, 2);
     Nx19InputPanel = make<THIMultiElement>(MainForm, this, 0, 0);
@@ -133,15 +133,15 @@ TClassMainForm_1A57300::TClassMainForm_1A57300() {
     // Sub-schemes, built in this order: Nx19ResultPanel, Nx19InputPanel, AboutWindow,
     // LicenceWindow, GergInputPanel, GostInputPanel, GergResultPanel, GostResultPanel,
     // BannerPanel. Their group boxes go above the tab row and the buttons.
-    Nx19ResultPanel->setCreator(&creatorOf<TClassChildGroupBox_179D2F0>);
-    Nx19InputPanel->setCreator(&creatorOf<TClassChildGroupBox_179D450>);
-    AboutWindow->setCreator(&creatorOf<TClassChildForm_1C44B10>);
-    LicenceWindow->setCreator(&creatorOf<TClassChildForm_1C44C70>);
-    GergInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C44DD0>);
-    GostInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
-    GergResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46530>);
-    GostResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
-    BannerPanel->setCreator(&creatorOf<TClassMultiElement_1C46B60>);
+    Nx19ResultPanel->setCreator(&creatorOf<nx19::ResultPanel>);
+    Nx19InputPanel->setCreator(&creatorOf<nx19::InputPanel>);
+    AboutWindow->setCreator(&creatorOf<app::AboutWindow>);
+    LicenceWindow->setCreator(&creatorOf<app::LicenceWindow>);
+    GergInputPanel->setCreator(&creatorOf<gerg91::InputPanel>);
+    GostInputPanel->setCreator(&creatorOf<gost::InputPanel>);
+    GergResultPanel->setCreator(&creatorOf<gerg91::ResultPanel>);
+    GostResultPanel->setCreator(&creatorOf<gost::ResultPanel>);
+    BannerPanel->setCreator(&creatorOf<app::Banner>);
 }
 
 }  // namespace gascalc

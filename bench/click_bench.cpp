@@ -42,24 +42,24 @@ struct Screen {
     THIButton* button;
 };
 
-Screen screenOf(TClassMainForm_1A57300& s, int method) {
+Screen screenOf(app::MainWindow& s, int method) {
     switch (method) {
     case 0:
-        return {0, sub<TClassChildGroupBox_1C46480>(s.GostInputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_1C468A0>(s.GostResultPanel).GostResultEdit, s.GostCalcButton};
+        return {0, sub<gost::InputPanel>(s.GostInputPanel).GaugePressureEdit,
+                sub<gost::ResultPanel>(s.GostResultPanel).GostResultEdit, s.GostCalcButton};
     case 1:
-        return {1, sub<TClassChildGroupBox_1C44DD0>(s.GergInputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_1C46530>(s.GergResultPanel).CoefficientResultEdit, s.GergCalcButton};
+        return {1, sub<gerg91::InputPanel>(s.GergInputPanel).GaugePressureEdit,
+                sub<gerg91::ResultPanel>(s.GergResultPanel).CoefficientResultEdit, s.GergCalcButton};
     default:
-        return {2, sub<TClassChildGroupBox_179D450>(s.Nx19InputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel).CoefficientResultEdit, s.Nx19CalcButton};
+        return {2, sub<nx19::InputPanel>(s.Nx19InputPanel).GaugePressureEdit,
+                sub<nx19::ResultPanel>(s.Nx19ResultPanel).CoefficientResultEdit, s.Nx19CalcButton};
     }
 }
 
 void click(benchmark::State& state, int method) {
-    SchemeHost<TClassMainForm_1A57300> host;
+    SchemeHost<app::MainWindow> host;
     auto use = host.use();
-    TClassMainForm_1A57300* scheme = &host.scheme();
+    app::MainWindow* scheme = &host.scheme();
     QApplication::processEvents();
     const Screen screen = screenOf(*scheme, method);
     auto* bar = widget(scheme->MethodTabs)->findChild<QTabBar*>();

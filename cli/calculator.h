@@ -47,7 +47,7 @@ private:
     Outcome attempt(const Inputs& inputs, bool withCells);
 
     const Method& method_;
-    std::optional<SchemeHost<TClassMainForm_1A57300>> host_;
+    std::optional<SchemeHost<app::MainWindow>> host_;
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;

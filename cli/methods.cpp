@@ -23,9 +23,9 @@ std::vector<NamedBox> sixInputs(InputPanel& in) {
             {"density", in.DensityEdit},         {"co2", in.Co2Edit},              {"n2", in.N2Edit}};
 }
 
-MethodPanels gostPanels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_1C46480>(s.GostInputPanel);
-    auto& out = panel<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
+MethodPanels gostPanels(app::MainWindow& s) {
+    auto& in = panel<gost::InputPanel>(s.GostInputPanel);
+    auto& out = panel<gost::ResultPanel>(s.GostResultPanel);
     return {
         .inputs = {{"pbar", in.BarometricPressureEdit},
                    {"pgauge", in.GaugePressureEdit},
@@ -38,9 +38,9 @@ MethodPanels gostPanels(TClassMainForm_1A57300& s) {
     };
 }
 
-MethodPanels gergPanels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
-    auto& out = panel<TClassChildGroupBox_1C46530>(s.GergResultPanel);
+MethodPanels gergPanels(app::MainWindow& s) {
+    auto& in = panel<gerg91::InputPanel>(s.GergInputPanel);
+    auto& out = panel<gerg91::ResultPanel>(s.GergResultPanel);
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
@@ -57,9 +57,9 @@ MethodPanels gergPanels(TClassMainForm_1A57300& s) {
     };
 }
 
-MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
-    auto& out = panel<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
+MethodPanels nx19Panels(app::MainWindow& s) {
+    auto& in = panel<nx19::InputPanel>(s.Nx19InputPanel);
+    auto& out = panel<nx19::ResultPanel>(s.Nx19ResultPanel);
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},

@@ -20,7 +20,7 @@ WinSettings editSettings(int left, int top, int width) {
 
 }  // namespace
 
-TClassChildGroupBox_1C44DD0::TClassChildGroupBox_1C44DD0(THIMultiElement& owner, void* scheme, THIWin* parentControl)
+gerg91::InputPanel::InputPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : parentScheme(scheme) {
     createElements(parentControl);
     attach(connector, owner);
@@ -32,27 +32,27 @@ TClassChildGroupBox_1C44DD0::TClassChildGroupBox_1C44DD0(THIMultiElement& owner,
     mainControl = GergInputBox;
 }
 
-void TClassChildGroupBox_1C44DD0::label(const char* caption, Rect rect) {
+void gerg91::InputPanel::label(const char* caption, Rect rect) {
     make<THILabel>(GergInputBox, WinSettings{.rect = rect, .color = kWhite, .font = kRegular}, caption);
 }
 
-THIEdit* TClassChildGroupBox_1C44DD0::input(const char* initialText, int left, int top, int width) {
+THIEdit* gerg91::InputPanel::input(const char* initialText, int left, int top, int width) {
     return make<THIEdit>(GergInputBox, editSettings(left, top, width), EditSettings{.initialText = initialText});
 }
 
 // A hidden value cell: a number box that carries one intermediate result as text.
-THIEdit* TClassChildGroupBox_1C44DD0::cell(int left, int top, int width) { return input("0", left, top, width); }
+THIEdit* gerg91::InputPanel::cell(int left, int top, int width) { return input("0", left, top, width); }
 
-THIMathParse* TClassChildGroupBox_1C44DD0::formula(int argCount, const char* text) {
+THIMathParse* gerg91::InputPanel::formula(int argCount, const char* text) {
     return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
 }
 
-THIMath* TClassChildGroupBox_1C44DD0::math(MathOperation operation, double operand1Default, double operand2Default) {
+THIMath* gerg91::InputPanel::math(MathOperation operation, double operand1Default, double operand2Default) {
     return make<THIMath>(MathSettings{
         .operation = operation, .operand1Default = operand1Default, .operand2Default = operand2Default});
 }
 
-void TClassChildGroupBox_1C44DD0::createElements(THIWin* parentControl) {
+void gerg91::InputPanel::createElements(THIWin* parentControl) {
     GergInputBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 30, 355, 103}, .color = kWhite, .font = kRegular},
                                      "Исходные данные");
     connector = make<THIEditMulti>(2, 2);

@@ -19,9 +19,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_1C44DD0 : public TClassMultiBase {
+namespace gerg91 {
+class InputPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_1C44DD0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     void* parentScheme;
 
@@ -119,5 +120,6 @@ private:
     THIMathParse* formula(int argCount, const char* text);
     THIMath* math(MathOperation operation, double operand1Default, double operand2Default);
 };
+}  // namespace gerg91
 
 }  // namespace gascalc

@@ -22,7 +22,7 @@ const EditSettings kResultBox{.initialText = "0", .valueKind = ValueKind::Text, 
 
 }  // namespace
 
-TClassChildGroupBox_1C46530::TClassChildGroupBox_1C46530(THIMultiElement& owner, void* scheme, THIWin* parentControl)
+gerg91::ResultPanel::ResultPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : parentScheme(scheme) {
     GergResultBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 160, 348, 70}, .color = kWhite, .font = kRegular},
                                       "Коэфициент сжимаемости согласно GERG-91");

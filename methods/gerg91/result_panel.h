@@ -11,9 +11,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_1C46530 : public TClassMultiBase {
+namespace gerg91 {
+class ResultPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_1C46530(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     void* parentScheme;
 
@@ -23,5 +24,6 @@ public:
     THIEdit* CoefficientResultEdit;
     THIHub* ResultHub;
 };
+}  // namespace gerg91
 
 }  // namespace gascalc

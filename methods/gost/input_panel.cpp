@@ -13,7 +13,7 @@ namespace {
 EditSettings numberBox(const char* text) { return {.initialText = text}; }
 }  // namespace
 
-TClassChildGroupBox_1C46480::TClassChildGroupBox_1C46480(THIMultiElement& owner, void* scheme, THIWin* parentControl)
+gost::InputPanel::InputPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
     : parentScheme(scheme) {
     GostInputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
     Connector = make<THIEditMulti>(1, 5);

@@ -15,9 +15,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_1C46480 : public TClassMultiBase {
+namespace gost {
+class InputPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_1C46480(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     THIGroupBox* GostInputBox;
     THIEditMulti* Connector;
@@ -31,5 +32,6 @@ public:
     THIMemory* PrecisionBase;
     void* parentScheme;
 };
+}  // namespace gost
 
 }  // namespace gascalc

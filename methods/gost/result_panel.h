@@ -13,9 +13,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_1C468A0 : public TClassMultiBase {
+namespace gost {
+class ResultPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_1C468A0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     THIGroupBox* GostResultBox;
     THIEditMulti* Connector;
@@ -23,6 +24,7 @@ public:
     THIEdit* GostResultEdit;
     void* parentScheme;
 };
+}  // namespace gost
 
 // The five values the formula reads, one outer data input each.
 inline constexpr std::uint16_t kGostInputCount = 5;

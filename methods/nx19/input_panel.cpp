@@ -22,7 +22,7 @@ constexpr const char* kFFormula =
 
 }  // namespace
 
-TClassChildGroupBox_179D450::TClassChildGroupBox_179D450(THIMultiElement& owner, void* scheme,
+nx19::InputPanel::InputPanel(THIMultiElement& owner, void* scheme,
                                                          THIWin* parentControl)
     : parentScheme(scheme) {
     Nx19InputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
@@ -39,7 +39,7 @@ TClassChildGroupBox_179D450::TClassChildGroupBox_179D450(THIMultiElement& owner,
     mainControl = Nx19InputBox;
 }
 
-void TClassChildGroupBox_179D450::createInputs() {
+void nx19::InputPanel::createInputs() {
     THIWin* box = Nx19InputBox;
     const auto number = [](const char* text) { return EditSettings{.initialText = text}; };
     GaugePressureEdit = make<THIEdit>(box, control({10, 75, 60, 20}, kColorWindow, true), number("0.1"));
@@ -62,17 +62,17 @@ void TClassChildGroupBox_179D450::createInputs() {
     BarometricPressureEdit = make<THIEdit>(box, control({10, 35, 60, 20}, kColorWindow, true), number("1.03322"));
 }
 
-THIEdit* TClassChildGroupBox_179D450::cell(int left, int top, int width) {
+THIEdit* nx19::InputPanel::cell(int left, int top, int width) {
     return make<THIEdit>(Nx19InputBox, control({left, top, width, 20}, kColorWindow, true),
                          EditSettings{.initialText = "0"});
 }
 
-THILabel* TClassChildGroupBox_179D450::cellLabel(const char* caption, int left, int top) {
+THILabel* nx19::InputPanel::cellLabel(const char* caption, int left, int top) {
     return make<THILabel>(Nx19InputBox, control({left, top, 25, 13}, kWhite), caption);
 }
 
 // Below the box's visible 103 pixels (or right of its 355), so clipped, not hidden.
-void TClassChildGroupBox_179D450::createCells() {
+void nx19::InputPanel::createCells() {
     PpkEdit = cell(5, 265);         PpkLabel = cellLabel("Pпк", 5, 245);
     PaEdit = cell(55, 265);         PaLabel = cellLabel("Ра", 55, 245);
     TaEdit = cell(160, 265);        TaLabel = cellLabel("Та", 160, 245);
@@ -102,11 +102,11 @@ void TClassChildGroupBox_179D450::createCells() {
     ZfcEdit = cell(383, 308);       ZfcLabel = cellLabel("Zфc", 386, 288);
 }
 
-THIMathParse* TClassChildGroupBox_179D450::formula(int argCount, const char* text) {
+THIMathParse* nx19::InputPanel::formula(int argCount, const char* text) {
     return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
 }
 
-void TClassChildGroupBox_179D450::createCalculation() {
+void nx19::InputPanel::createCalculation() {
     CalcHub = make<THIHub>(7, 1);
     PabsFormula = formula(2, "(%1 + %2)*0.0980665");
     PpkFormula = formula(3, "2.9585*(1.608-0.05994*%1+%2/100-0.392*%3/100)");
@@ -153,7 +153,7 @@ void TClassChildGroupBox_179D450::createCalculation() {
     PaStdReader = make<THIGetData>(2);
 }
 
-void TClassChildGroupBox_179D450::wireOuterPoints() {
+void nx19::InputPanel::wireOuterPoints() {
     connector->eventIn[0] = to<&THIWin::show>(Nx19InputBox);
     connector->eventIn[1] = to<&THIHub::fireAll>(CalcHub);
     connector->dataOut[0] = to<&THIEdit::value>(ZfcEdit);
@@ -174,7 +174,7 @@ void TClassChildGroupBox_179D450::wireOuterPoints() {
     PaStdReader->source = to<&THIEdit::value>(PaStdEdit);
 }
 
-void TClassChildGroupBox_179D450::wirePrecision() {
+void nx19::InputPanel::wirePrecision() {
     PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
     PrecisionBase->valueEvent = to<&THIMath::calc>(PrecisionMath);
     PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
@@ -182,7 +182,7 @@ void TClassChildGroupBox_179D450::wirePrecision() {
 }
 
 // Rows 1 to 7, started one after the other by CalcHub.
-void TClassChildGroupBox_179D450::wireFirstStage() {
+void nx19::InputPanel::wireFirstStage() {
     CalcHub->outputs[0] = to<&THIMathParse::calc>(PabsFormula);
     CalcHub->outputs[1] = to<&THIMathParse::calc>(PpkFormula);
     CalcHub->outputs[2] = to<&THIMathParse::calc>(PaFormula);
@@ -221,7 +221,7 @@ void TClassChildGroupBox_179D450::wireFirstStage() {
 }
 
 // Rows 8 to 14: each written cell starts the next formula.
-void TClassChildGroupBox_179D450::wireWorkingChain() {
+void nx19::InputPanel::wireWorkingChain() {
     DTaEdit->changeEvent = to<&THIMathParse::calc>(FFormula);
     FFormula->argSources[0] = to<&THIGetData::value>(PaResultReader, 0);
     FFormula->argSources[1] = to<&THIGetData::value>(DTaReader, 0);
@@ -264,7 +264,7 @@ void TClassChildGroupBox_179D450::wireWorkingChain() {
 }
 
 // Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc.
-void TClassChildGroupBox_179D450::wireStandardChain() {
+void nx19::InputPanel::wireStandardChain() {
     ZfcEdit->changeEvent = to<&THIMathParse::calc>(TpkStdFormula);
     TpkStdFormula->argSources[0] = to<&THIGetData::value>(DensityReader, 2);
     TpkStdFormula->argSources[1] = to<&THIGetData::value>(Co2Reader, 2);

@@ -20,9 +20,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_179D450 : public TClassMultiBase {
+namespace nx19 {
+class InputPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_179D450(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     void* parentScheme;
 
@@ -162,5 +163,6 @@ private:
     THILabel* cellLabel(const char* caption, int left, int top);
     THIMathParse* formula(int argCount, const char* text);
 };
+}  // namespace nx19
 
 }  // namespace gascalc

@@ -17,7 +17,7 @@ EditSettings resultBox() {
 
 }  // namespace
 
-TClassChildGroupBox_179D2F0::TClassChildGroupBox_179D2F0(THIMultiElement& owner, void* scheme,
+nx19::ResultPanel::ResultPanel(THIMultiElement& owner, void* scheme,
                                                          THIWin* parentControl)
     : parentScheme(scheme) {
     Nx19ResultBox = make<THIGroupBox>(parentControl, control({9, 160, 348, 70}, kWhite),

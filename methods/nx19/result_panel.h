@@ -11,9 +11,10 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_179D2F0 : public TClassMultiBase {
+namespace nx19 {
+class ResultPanel : public TClassMultiBase {
 public:
-    TClassChildGroupBox_179D2F0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
 
     void* parentScheme;
 
@@ -24,5 +25,6 @@ public:
     THIEdit* CoefficientResultEdit = nullptr;
     THIHub* ResultHub = nullptr;
 };
+}  // namespace nx19
 
 }  // namespace gascalc

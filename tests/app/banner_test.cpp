@@ -10,7 +10,7 @@ namespace {
 class Banner : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel.setCreator(&creatorOf<TClassMultiElement_1C46B60>);
+        panel.setCreator(&creatorOf<app::Banner>);
         button.mouseDownEvent = to<&THIMultiElement::eventIn>(&panel, 0);
         button.mouseUpEvent = to<&THIMultiElement::eventIn>(&panel, 1);
         panel.eventOut[1] = to<&THIButton::setCaption>(&button);

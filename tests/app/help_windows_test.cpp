@@ -19,8 +19,8 @@ protected:
                                              platform::FormSpec{.caption = "main"});
         about.parentControl = main.get();
         licence.parentControl = main.get();
-        about.setCreator(&creatorOf<TClassChildForm_1C44B10>);
-        licence.setCreator(&creatorOf<TClassChildForm_1C44C70>);
+        about.setCreator(&creatorOf<app::AboutWindow>);
+        licence.setCreator(&creatorOf<app::LicenceWindow>);
         runtime.goLive();
         runtime.runStartup();
     }

@@ -54,19 +54,19 @@ protected:
     std::vector<QWidget*> stopsOf(int tab) const {
         std::vector<const THIWin*> controls;
         if (tab == 0) {
-            auto& in = sub<TClassChildGroupBox_1C46480>(scheme->GostInputPanel);
-            auto& out = sub<TClassChildGroupBox_1C468A0>(scheme->GostResultPanel);
+            auto& in = sub<gost::InputPanel>(scheme->GostInputPanel);
+            auto& out = sub<gost::ResultPanel>(scheme->GostResultPanel);
             controls = {in.Co2FractionEdit, in.TemperatureEdit,   in.GaugePressureEdit, in.BarometricPressureEdit,
                         in.PrecisionEdit,   in.PrecisionScroll,   scheme->GostCalcButton, out.GostResultEdit};
         } else if (tab == 1) {
-            auto& in = sub<TClassChildGroupBox_1C44DD0>(scheme->GergInputPanel);
-            auto& out = sub<TClassChildGroupBox_1C46530>(scheme->GergResultPanel);
+            auto& in = sub<gerg91::InputPanel>(scheme->GergInputPanel);
+            auto& out = sub<gerg91::ResultPanel>(scheme->GergResultPanel);
             controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
                         in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
                         scheme->GergCalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
         } else {
-            auto& in = sub<TClassChildGroupBox_179D450>(scheme->Nx19InputPanel);
-            auto& out = sub<TClassChildGroupBox_179D2F0>(scheme->Nx19ResultPanel);
+            auto& in = sub<nx19::InputPanel>(scheme->Nx19InputPanel);
+            auto& out = sub<nx19::ResultPanel>(scheme->Nx19ResultPanel);
             controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
                         in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
                         scheme->Nx19CalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
@@ -111,7 +111,7 @@ TEST_F(KeyboardOnScreen, NoControlOutOfSightKeepsTheFocus) {
     EXPECT_NE(std::find(gost.begin(), gost.end(), focused()), gost.end()) << "starts on a control out of sight";
 
     auto* temperature = qobject_cast<QLineEdit*>(
-        widget(sub<TClassChildGroupBox_1C46480>(scheme->GostInputPanel).TemperatureEdit));
+        widget(sub<gost::InputPanel>(scheme->GostInputPanel).TemperatureEdit));
     temperature->setFocus(Qt::MouseFocusReason);
     chooseTab(1);
     EXPECT_EQ(focused(), tabRow());

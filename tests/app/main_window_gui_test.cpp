@@ -39,11 +39,11 @@ using testing::OnScreen;
 
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
-    TClassChildGroupBox_1C46480& gostInput() {
-        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
+    gost::InputPanel& gostInput() {
+        return *static_cast<gost::InputPanel*>(scheme->GostInputPanel->connector->scheme);
     }
-    TClassChildGroupBox_1C468A0& gostResult() {
-        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    gost::ResultPanel& gostResult() {
+        return *static_cast<gost::ResultPanel*>(scheme->GostResultPanel->connector->scheme);
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -152,11 +152,11 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
 // The GERG-91 mod tab: the user picks it and clicks the "Расчитать" on view.
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
-    TClassChildGroupBox_1C44DD0& in() {
-        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme->GergInputPanel->connector->scheme);
+    gerg91::InputPanel& in() {
+        return *static_cast<gerg91::InputPanel*>(scheme->GergInputPanel->connector->scheme);
     }
-    TClassChildGroupBox_1C46530& out() {
-        return *static_cast<TClassChildGroupBox_1C46530*>(scheme->GergResultPanel->connector->scheme);
+    gerg91::ResultPanel& out() {
+        return *static_cast<gerg91::ResultPanel*>(scheme->GergResultPanel->connector->scheme);
     }
 };
 
@@ -191,11 +191,11 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 // The NX-19 mod tab: its panels, typed inputs, the stepper and the button.
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
-    TClassChildGroupBox_179D450& in() {
-        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    nx19::InputPanel& in() {
+        return *static_cast<nx19::InputPanel*>(scheme->Nx19InputPanel->connector->scheme);
     }
-    TClassChildGroupBox_179D2F0& out() {
-        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    nx19::ResultPanel& out() {
+        return *static_cast<nx19::ResultPanel*>(scheme->Nx19ResultPanel->connector->scheme);
     }
 };
 
@@ -234,7 +234,7 @@ TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         QWidget* about = widget(s.AboutWindow->connector->scheme->mainControl);
         QWidget* licence = widget(s.LicenceWindow->connector->scheme->mainControl);
         QTimer::singleShot(0, widget(s.MainForm), [&] {
@@ -259,7 +259,7 @@ TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
 // creation, sub-schemes included, freed everything the run made.
 TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
     std::vector<std::string> results;
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         QWidget* client = platform::qt::containerOf(s.MainForm->view());
         for (int tab = 0; tab < 3; ++tab) {
             qobject_cast<QTabWidget*>(widget(s.MethodTabs))->setCurrentIndex(tab);
@@ -267,9 +267,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = *static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme);
-        const auto& gerg = *static_cast<TClassChildGroupBox_1C46530*>(s.GergResultPanel->connector->scheme);
-        const auto& nx19 = *static_cast<TClassChildGroupBox_179D2F0*>(s.Nx19ResultPanel->connector->scheme);
+        const auto& gost = *static_cast<gost::ResultPanel*>(s.GostResultPanel->connector->scheme);
+        const auto& gerg = *static_cast<gerg91::ResultPanel*>(s.GergResultPanel->connector->scheme);
+        const auto& nx19 = *static_cast<nx19::ResultPanel*>(s.Nx19ResultPanel->connector->scheme);
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

@@ -61,11 +61,11 @@ protected:
     static THIWin* boxOf(const THIMultiElement* panel) {
         return panel->connector ? panel->connector->scheme->mainControl : nullptr;
     }
-    TClassChildGroupBox_1C46480& gostInput() {
-        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
+    gost::InputPanel& gostInput() {
+        return *static_cast<gost::InputPanel*>(scheme->GostInputPanel->connector->scheme);
     }
-    TClassChildGroupBox_1C468A0& gostResult() {
-        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    gost::ResultPanel& gostResult() {
+        return *static_cast<gost::ResultPanel*>(scheme->GostResultPanel->connector->scheme);
     }
     // The control the user sees at a point of the main window.
     THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
@@ -81,8 +81,8 @@ protected:
         return v;
     }
 
-    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
+    std::optional<testing::CurrentScheme<app::MainWindow>> host;
+    app::MainWindow* scheme = nullptr;
 };
 
 // Points inside the shared rectangles of the input panels, the buttons, the
@@ -235,11 +235,11 @@ TEST_F(Entry, SchemeInfoIsABoxWithoutOwner) {
 TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
     bool live = false, visible = false;
     std::string result;
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         live = isLive();
         visible = s.MainForm->visible();
         s.GostCalcButton->clicked();
-        result = static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme)->GostResultEdit->text();
+        result = static_cast<gost::ResultPanel*>(s.GostResultPanel->connector->scheme)->GostResultEdit->text();
         s.MainForm->closeRequested();
         return 7;
     });

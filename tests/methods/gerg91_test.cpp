@@ -35,11 +35,11 @@ public:
     Gerg91Scheme(const Gerg91Scheme&) = delete;
     Gerg91Scheme& operator=(const Gerg91Scheme&) = delete;
 
-    TClassChildGroupBox_1C44DD0& in() {
-        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme_->GergInputPanel->connector->scheme);
+    gerg91::InputPanel& in() {
+        return *static_cast<gerg91::InputPanel*>(scheme_->GergInputPanel->connector->scheme);
     }
-    TClassChildGroupBox_1C46530& out() {
-        return *static_cast<TClassChildGroupBox_1C46530*>(scheme_->GergResultPanel->connector->scheme);
+    gerg91::ResultPanel& out() {
+        return *static_cast<gerg91::ResultPanel*>(scheme_->GergResultPanel->connector->scheme);
     }
 
     void click() { scheme_->GergCalcButton->clicked(); }
@@ -70,8 +70,8 @@ private:
         return services;
     }
 
-    testing::CurrentScheme<TClassMainForm_1A57300> host_;
-    TClassMainForm_1A57300* scheme_ = &host_.scheme();
+    testing::CurrentScheme<app::MainWindow> host_;
+    app::MainWindow* scheme_ = &host_.scheme();
 };
 
 class Gerg91 : public ::testing::Test, public Gerg91Scheme {};

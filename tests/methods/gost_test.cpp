@@ -24,13 +24,13 @@ protected:
             boxes.push_back({std::string(caption), std::string(text)});
         };
         for (std::uint16_t i = 0; i < 5; ++i) results.dataIn[i] = to<&THIMultiElement::dataOut>(&inputs, i);
-        inputs.setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
-        results.setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
+        inputs.setCreator(&creatorOf<gost::InputPanel>);
+        results.setCreator(&creatorOf<gost::ResultPanel>);
         runtime.goLive();
     }
 
-    TClassChildGroupBox_1C46480& in() { return *static_cast<TClassChildGroupBox_1C46480*>(inputs.connector->scheme); }
-    TClassChildGroupBox_1C468A0& out() { return *static_cast<TClassChildGroupBox_1C468A0*>(results.connector->scheme); }
+    gost::InputPanel& in() { return *static_cast<gost::InputPanel*>(inputs.connector->scheme); }
+    gost::ResultPanel& out() { return *static_cast<gost::ResultPanel*>(results.connector->scheme); }
     std::string calculate() {
         TData click;
         results.eventIn(click, 0);
@@ -83,17 +83,17 @@ TEST_F(GostPanels, ArrowsStepAndStopAtTheEnds) {
 
 TEST_F(GostPanels, InputsThatAreNotNumbers) {
     struct Case {
-        THIEdit* TClassChildGroupBox_1C46480::*box;
+        THIEdit* gost::InputPanel::*box;
         const char* typed;
         const char* shown;   // what the box holds afterwards
         const char* result;  // with the other inputs at their defaults
     };
     const Case cases[] = {
-        {&TClassChildGroupBox_1C46480::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "1,5", "15", "0.9961"},
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
-        {&TClassChildGroupBox_1C46480::BarometricPressureEdit, "765x", "765", "0.9961"},
+        {&gost::InputPanel::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
+        {&gost::InputPanel::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
+        {&gost::InputPanel::TemperatureEdit, "1,5", "15", "0.9961"},
+        {&gost::InputPanel::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
+        {&gost::InputPanel::BarometricPressureEdit, "765x", "765", "0.9961"},
     };
     for (const Case& c : cases) {
         THIEdit* box = in().*c.box;

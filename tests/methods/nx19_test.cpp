@@ -92,11 +92,11 @@ protected:
         host.reset();
     }
 
-    TClassChildGroupBox_179D450& in() {
-        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    nx19::InputPanel& in() {
+        return *static_cast<nx19::InputPanel*>(scheme->Nx19InputPanel->connector->scheme);
     }
-    TClassChildGroupBox_179D2F0& out() {
-        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    nx19::ResultPanel& out() {
+        return *static_cast<nx19::ResultPanel*>(scheme->Nx19ResultPanel->connector->scheme);
     }
 
     void calculate() { scheme->Nx19CalcButton->clicked(); }
@@ -117,8 +117,8 @@ protected:
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
 
-    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
+    std::optional<testing::CurrentScheme<app::MainWindow>> host;
+    app::MainWindow* scheme = nullptr;
     std::vector<Box> boxes;
 };
 
@@ -151,14 +151,14 @@ TEST_F(Nx19Panels, ChangedInputsAndAnUnchangedZc) {
     const std::string zc = in().ZcEdit->text();
     struct Case {
         const char* name;
-        THIEdit* TClassChildGroupBox_179D450::*box;
+        THIEdit* nx19::InputPanel::*box;
         const char* text;
         const char* factor;
         const char* coefficient;
     };
     const Case cases[] = {
-        {"t = 0", &TClassChildGroupBox_179D450::TemperatureEdit, "0", "0.9972", "0.9992"},
-        {"gauge 10", &TClassChildGroupBox_179D450::GaugePressureEdit, "10", "0.9784", "0.9804"},
+        {"t = 0", &nx19::InputPanel::TemperatureEdit, "0", "0.9972", "0.9992"},
+        {"gauge 10", &nx19::InputPanel::GaugePressureEdit, "10", "0.9784", "0.9804"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
