@@ -27,6 +27,7 @@
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "tests/app/on_screen.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
@@ -40,10 +41,10 @@ using testing::OnScreen;
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
     gost::InputPanel& gostInput() {
-        return *static_cast<gost::InputPanel*>(scheme->GostInputPanel->connector->scheme);
+        return testing::panelOf<gost::InputPanel>(scheme->GostInputPanel);
     }
     gost::ResultPanel& gostResult() {
-        return *static_cast<gost::ResultPanel*>(scheme->GostResultPanel->connector->scheme);
+        return testing::panelOf<gost::ResultPanel>(scheme->GostResultPanel);
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -153,10 +154,10 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
     gerg91::InputPanel& in() {
-        return *static_cast<gerg91::InputPanel*>(scheme->GergInputPanel->connector->scheme);
+        return testing::panelOf<gerg91::InputPanel>(scheme->GergInputPanel);
     }
     gerg91::ResultPanel& out() {
-        return *static_cast<gerg91::ResultPanel*>(scheme->GergResultPanel->connector->scheme);
+        return testing::panelOf<gerg91::ResultPanel>(scheme->GergResultPanel);
     }
 };
 
@@ -192,10 +193,10 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
     nx19::InputPanel& in() {
-        return *static_cast<nx19::InputPanel*>(scheme->Nx19InputPanel->connector->scheme);
+        return testing::panelOf<nx19::InputPanel>(scheme->Nx19InputPanel);
     }
     nx19::ResultPanel& out() {
-        return *static_cast<nx19::ResultPanel*>(scheme->Nx19ResultPanel->connector->scheme);
+        return testing::panelOf<nx19::ResultPanel>(scheme->Nx19ResultPanel);
     }
 };
 
@@ -267,9 +268,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = *static_cast<gost::ResultPanel*>(s.GostResultPanel->connector->scheme);
-        const auto& gerg = *static_cast<gerg91::ResultPanel*>(s.GergResultPanel->connector->scheme);
-        const auto& nx19 = *static_cast<nx19::ResultPanel*>(s.Nx19ResultPanel->connector->scheme);
+        const auto& gost = testing::panelOf<gost::ResultPanel>(s.GostResultPanel);
+        const auto& gerg = testing::panelOf<gerg91::ResultPanel>(s.GergResultPanel);
+        const auto& nx19 = testing::panelOf<nx19::ResultPanel>(s.Nx19ResultPanel);
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

@@ -8,39 +8,35 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
 
-struct Box {
-    std::string caption, text;
-};
+using testing::type;
 
 // The two panels held and joined as the main window holds them; message boxes collected.
 class GostPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.services().messageBox = [this](std::string_view caption, std::string_view text, auto) {
-            boxes.push_back({std::string(caption), std::string(text)});
-        };
+        runtime.services().messageBox = testing::collecting(boxes);
         for (std::uint16_t i = 0; i < 5; ++i) results.dataIn[i] = to<&THIMultiElement::dataOut>(&inputs, i);
         inputs.setCreator(&creatorOf<gost::InputPanel>);
         results.setCreator(&creatorOf<gost::ResultPanel>);
         runtime.goLive();
     }
 
-    gost::InputPanel& in() { return *static_cast<gost::InputPanel*>(inputs.connector->scheme); }
-    gost::ResultPanel& out() { return *static_cast<gost::ResultPanel*>(results.connector->scheme); }
+    gost::InputPanel& in() { return testing::panelOf<gost::InputPanel>(&inputs); }
+    gost::ResultPanel& out() { return testing::panelOf<gost::ResultPanel>(&results); }
     std::string calculate() {
         TData click;
         results.eventIn(click, 0);
         return out().GostResultEdit->text();
     }
-    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
 
     Runtime runtime;
     Runtime::Use use{runtime};
-    std::vector<Box> boxes;
+    std::vector<testing::Box> boxes;
     THIMultiElement inputs{nullptr, nullptr, 0, 0};
     THIMultiElement results{nullptr, nullptr, 0, 5};
 };

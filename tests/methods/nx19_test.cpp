@@ -3,7 +3,7 @@
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
-#include "tests/runtime/current_scheme.h"
+#include "tests/app/scheme_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,8 @@ Reference reference(const Gas& g) {
 
 // ---- the fixture ----
 
-struct Box {
-    std::string caption, text;
-    platform::BoxOwner owner;
-};
+using testing::Box;
+using testing::type;
 
 // Counts the change notifications of a cell and hands each one on unchanged.
 struct DeliveryCounter {
@@ -77,30 +75,14 @@ struct DeliveryCounter {
 
 // The main scheme built quietly and started, without windows, with the
 // NX-19 mod tab chosen.
-class Nx19Panels : public ::testing::Test {
+class Nx19Panels : public ::testing::Test, public testing::MainScheme {
 protected:
-    void SetUp() override {
-        platform::Services services = platform::currentServices();
-        services.messageBox = [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
-            boxes.push_back({std::string(caption), std::string(text), owner});
-        };
-        host.emplace(std::move(services));
-        scheme = &host->scheme();
-        scheme->MethodTabs->tabSelected(2);
-    }
-    void TearDown() override {
-        host.reset();
-    }
+    void SetUp() override { scheme->MethodTabs->tabSelected(2); }
 
-    nx19::InputPanel& in() {
-        return *static_cast<nx19::InputPanel*>(scheme->Nx19InputPanel->connector->scheme);
-    }
-    nx19::ResultPanel& out() {
-        return *static_cast<nx19::ResultPanel*>(scheme->Nx19ResultPanel->connector->scheme);
-    }
+    nx19::InputPanel& in() { return testing::panelOf<nx19::InputPanel>(scheme->Nx19InputPanel); }
+    nx19::ResultPanel& out() { return testing::panelOf<nx19::ResultPanel>(scheme->Nx19ResultPanel); }
 
     void calculate() { scheme->Nx19CalcButton->clicked(); }
-    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
     void enter(const Gas& g) {
         type(in().BarometricPressureEdit, formatReal(g.barometric));
         type(in().GaugePressureEdit, formatReal(g.gauge));
@@ -116,10 +98,6 @@ protected:
     std::string factor() { return out().FactorResultEdit->text(); }
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
-
-    std::optional<testing::CurrentScheme<app::MainWindow>> host;
-    app::MainWindow* scheme = nullptr;
-    std::vector<Box> boxes;
 };
 
 TEST_F(Nx19Panels, DefaultInputsShowFactorAndCoefficient) {
