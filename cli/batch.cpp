@@ -1,7 +1,6 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "cli/csv.h"
 #include "cli/parallel_rows.h"
@@ -19,14 +18,6 @@ constexpr std::size_t kChunkRows = 256;
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
     return s;
-}
-
-bool parsePrecision(std::string_view text, int& out) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > kMaxPrecision) return false;
-    out = n;
-    return true;
 }
 
 std::string joined(const std::vector<std::string>& messages) {
@@ -83,10 +74,13 @@ bool readRow(const Method& method, const Columns& columns, const std::vector<std
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string_view option = columns.options[i];
         if (option.empty()) {
-            if (!fields[i].empty() && !parsePrecision(fields[i], inputs.precision)) {
+            if (fields[i].empty()) continue;
+            const std::optional<int> precision = parsePrecision(fields[i]);
+            if (!precision) {
                 error = "precision: '" + fields[i] + "' is not a whole number from 0 to 10";
                 return false;
             }
+            inputs.precision = *precision;
             continue;
         }
         TypedValue typed =

@@ -1,6 +1,9 @@
 #include "cli/typed_value.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "cli/calculator.h"
 
 namespace gascalc::cli {
 
@@ -36,6 +39,14 @@ TypedValue typedValue(const Method& method, std::string_view option, std::string
         if (typed.text.empty()) typed.fault = "value " + std::string(written) + " lies beyond what the box takes";
     }
     return typed;
+}
+
+std::optional<int> parsePrecision(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    int n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || n > kMaxPrecision) return std::nullopt;
+    return n;
 }
 
 }  // namespace gascalc::cli

@@ -3,6 +3,7 @@
 // stops it. The command line and the batch columns both come through here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,9 @@ struct TypedValue {
 // With no box unit the value is checked and kept as "number unit".
 TypedValue typedValue(const Method& method, std::string_view option, std::string_view written,
                       const Unit* columnUnit = nullptr);
+
+// The precision as an option or a batch column gives it: digits only, from 0
+// to kMaxPrecision; nothing when the text is not one.
+std::optional<int> parsePrecision(std::string_view text);
 
 }  // namespace gascalc::cli
