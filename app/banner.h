@@ -13,14 +13,13 @@ namespace gascalc {
 namespace app {
 class Banner : public TClassMultiBase {
 public:
-    Banner(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    Banner(THIMultiElement& owner, THIWin* parentControl);
 
     THIEditMulti* Connector;
     THIMath* BannerAdd;
     THISwitch* BannerSwitch;
     THIDoData* BannerPlusOne;
     THIDoData* BannerMinusOne;
-    void* parentScheme;
 };
 }  // namespace app
 

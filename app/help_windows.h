@@ -21,11 +21,9 @@ public:
     THIMainForm* HelpForm;
     THIEditMulti* Connector;
     THIMemo* HelpMemo;
-    void* parentScheme;
 
 protected:
-    HelpWindowScheme(THIMultiElement& owner, void* parentScheme, THIWin* parentControl,
-                     const HelpWindowSettings& settings);
+    HelpWindowScheme(THIMultiElement& owner, THIWin* parentControl, const HelpWindowSettings& settings);
 };
 
 namespace app {
@@ -33,13 +31,13 @@ namespace app {
 // The About window, text "Str1".
 class AboutWindow : public HelpWindowScheme {
 public:
-    AboutWindow(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    AboutWindow(THIMultiElement& owner, THIWin* parentControl);
 };
 
 // The licence window, text "Str2".
 class LicenceWindow : public HelpWindowScheme {
 public:
-    LicenceWindow(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    LicenceWindow(THIMultiElement& owner, THIWin* parentControl);
 };
 
 }  // namespace app

@@ -30,11 +30,6 @@ namespace {
 
 QWidget* widget(const THIWin* element) { return platform::qt::widgetOf(element->view()); }
 
-template <class Scheme>
-Scheme& sub(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
 struct Screen {
     int tab;
     THIEdit* gauge;
@@ -45,14 +40,14 @@ struct Screen {
 Screen screenOf(app::MainWindow& s, int method) {
     switch (method) {
     case 0:
-        return {0, sub<gost::InputPanel>(s.GostInputPanel).GaugePressureEdit,
-                sub<gost::ResultPanel>(s.GostResultPanel).GostResultEdit, s.GostCalcButton};
+        return {0, s.GostInputPanel->built<gost::InputPanel>().GaugePressureEdit,
+                s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit, s.GostCalcButton};
     case 1:
-        return {1, sub<gerg91::InputPanel>(s.GergInputPanel).GaugePressureEdit,
-                sub<gerg91::ResultPanel>(s.GergResultPanel).CoefficientResultEdit, s.GergCalcButton};
+        return {1, s.GergInputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
+                s.GergResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.GergCalcButton};
     default:
-        return {2, sub<nx19::InputPanel>(s.Nx19InputPanel).GaugePressureEdit,
-                sub<nx19::ResultPanel>(s.Nx19ResultPanel).CoefficientResultEdit, s.Nx19CalcButton};
+        return {2, s.Nx19InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
+                s.Nx19ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.Nx19CalcButton};
     }
 }
 

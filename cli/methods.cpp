@@ -11,11 +11,6 @@ namespace gascalc::cli {
 
 namespace {
 
-template <class Scheme>
-Scheme& panel(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
 // GERG-91 mod and NX-19 mod take the same six inputs, under the same names.
 template <class InputPanel>
 std::vector<NamedBox> sixInputs(InputPanel& in) {
@@ -24,8 +19,8 @@ std::vector<NamedBox> sixInputs(InputPanel& in) {
 }
 
 MethodPanels gostPanels(app::MainWindow& s) {
-    auto& in = panel<gost::InputPanel>(s.GostInputPanel);
-    auto& out = panel<gost::ResultPanel>(s.GostResultPanel);
+    auto& in = s.GostInputPanel->built<gost::InputPanel>();
+    auto& out = s.GostResultPanel->built<gost::ResultPanel>();
     return {
         .inputs = {{"pbar", in.BarometricPressureEdit},
                    {"pgauge", in.GaugePressureEdit},
@@ -39,8 +34,8 @@ MethodPanels gostPanels(app::MainWindow& s) {
 }
 
 MethodPanels gergPanels(app::MainWindow& s) {
-    auto& in = panel<gerg91::InputPanel>(s.GergInputPanel);
-    auto& out = panel<gerg91::ResultPanel>(s.GergResultPanel);
+    auto& in = s.GergInputPanel->built<gerg91::InputPanel>();
+    auto& out = s.GergResultPanel->built<gerg91::ResultPanel>();
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
@@ -58,8 +53,8 @@ MethodPanels gergPanels(app::MainWindow& s) {
 }
 
 MethodPanels nx19Panels(app::MainWindow& s) {
-    auto& in = panel<nx19::InputPanel>(s.Nx19InputPanel);
-    auto& out = panel<nx19::ResultPanel>(s.Nx19ResultPanel);
+    auto& in = s.Nx19InputPanel->built<nx19::InputPanel>();
+    auto& out = s.Nx19ResultPanel->built<nx19::ResultPanel>();
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},

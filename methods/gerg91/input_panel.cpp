@@ -20,8 +20,7 @@ WinSettings editSettings(int left, int top, int width) {
 
 }  // namespace
 
-gerg91::InputPanel::InputPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : parentScheme(scheme) {
+gerg91::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     createElements(parentControl);
     attach(connector, owner);
     wireOuterPoints();

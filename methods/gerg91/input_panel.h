@@ -22,9 +22,7 @@ namespace gascalc {
 namespace gerg91 {
 class InputPanel : public TClassMultiBase {
 public:
-    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
-
-    void* parentScheme;
+    InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     // The elements in creation order, which is also the stacking order of the
     // controls; the labels between them are created in place and have no field.

@@ -22,8 +22,7 @@ const EditSettings kResultBox{.initialText = "0", .valueKind = ValueKind::Text, 
 
 }  // namespace
 
-gerg91::ResultPanel::ResultPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : parentScheme(scheme) {
+gerg91::ResultPanel::ResultPanel(THIMultiElement& owner, THIWin* parentControl) {
     GergResultBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 160, 348, 70}, .color = kWhite, .font = kRegular},
                                       "Коэфициент сжимаемости согласно GERG-91");
     connector = make<THIEditMulti>(2, 0);

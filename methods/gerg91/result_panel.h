@@ -14,9 +14,7 @@ namespace gascalc {
 namespace gerg91 {
 class ResultPanel : public TClassMultiBase {
 public:
-    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
-
-    void* parentScheme;
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
     // The elements in creation order; the two labels have no field.
     THIGroupBox* GergResultBox;

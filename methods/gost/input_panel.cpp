@@ -13,8 +13,7 @@ namespace {
 EditSettings numberBox(const char* text) { return {.initialText = text}; }
 }  // namespace
 
-gost::InputPanel::InputPanel(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : parentScheme(scheme) {
+gost::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     GostInputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
     Connector = make<THIEditMulti>(1, 5);
     Co2FractionEdit = make<THIEdit>(GostInputBox, control({5, 35, 115, 20}, kWhite, true), numberBox("0.0004"));

@@ -18,7 +18,7 @@ namespace gascalc {
 namespace gost {
 class InputPanel : public TClassMultiBase {
 public:
-    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     THIGroupBox* GostInputBox;
     THIEditMulti* Connector;
@@ -30,7 +30,6 @@ public:
     THIScrollBar* PrecisionScroll;
     THIEdit* PrecisionEdit;
     THIMemory* PrecisionBase;
-    void* parentScheme;
 };
 }  // namespace gost
 

@@ -16,13 +16,12 @@ namespace gascalc {
 namespace gost {
 class ResultPanel : public TClassMultiBase {
 public:
-    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
     THIGroupBox* GostResultBox;
     THIEditMulti* Connector;
     THIMathParse* GostFormula;
     THIEdit* GostResultEdit;
-    void* parentScheme;
 };
 }  // namespace gost
 

@@ -22,9 +22,7 @@ constexpr const char* kFFormula =
 
 }  // namespace
 
-nx19::InputPanel::InputPanel(THIMultiElement& owner, void* scheme,
-                                                         THIWin* parentControl)
-    : parentScheme(scheme) {
+nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     Nx19InputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
     auto* multi = make<THIEditMulti>(2, 2);
     createInputs();

@@ -23,9 +23,7 @@ namespace gascalc {
 namespace nx19 {
 class InputPanel : public TClassMultiBase {
 public:
-    InputPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
-
-    void* parentScheme;
+    InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     THIGroupBox* Nx19InputBox = nullptr;
 

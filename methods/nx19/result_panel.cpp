@@ -17,9 +17,7 @@ EditSettings resultBox() {
 
 }  // namespace
 
-nx19::ResultPanel::ResultPanel(THIMultiElement& owner, void* scheme,
-                                                         THIWin* parentControl)
-    : parentScheme(scheme) {
+nx19::ResultPanel::ResultPanel(THIMultiElement& owner, THIWin* parentControl) {
     Nx19ResultBox = make<THIGroupBox>(parentControl, control({9, 160, 348, 70}, kWhite),
                                       "Коэфициент сжимаемости согласно NX-19");
     auto* multi = make<THIEditMulti>(2, 0);

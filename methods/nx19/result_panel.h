@@ -14,9 +14,7 @@ namespace gascalc {
 namespace nx19 {
 class ResultPanel : public TClassMultiBase {
 public:
-    ResultPanel(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
-
-    void* parentScheme;
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
     THIGroupBox* Nx19ResultBox = nullptr;
     THILabel* CoefficientLabel = nullptr;

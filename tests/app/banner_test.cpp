@@ -19,7 +19,7 @@ protected:
 
     Runtime runtime;
     Runtime::Use use{runtime};
-    THIMultiElement panel{nullptr, nullptr, 2, 1};
+    THIMultiElement panel{nullptr, 2, 1};
     THIButton button{nullptr, WinSettings{.rect = {15, 200, 335, 25}, .font = {}}, "ВЕРЛАНТА"};
 };
 

@@ -25,7 +25,7 @@ protected:
         runtime.runStartup();
     }
     static HelpWindowScheme& scheme(THIMultiElement& holder) {
-        return *static_cast<HelpWindowScheme*>(holder.connector->scheme);
+        return holder.built<HelpWindowScheme>();
     }
     void open(THIMultiElement& holder) {
         TData v;
@@ -35,8 +35,8 @@ protected:
     Runtime runtime;
     Runtime::Use use{runtime};
     std::unique_ptr<THIMainForm> main;
-    THIMultiElement about{nullptr, nullptr, 0, 0};
-    THIMultiElement licence{nullptr, nullptr, 0, 0};
+    THIMultiElement about{nullptr, 0, 0};
+    THIMultiElement licence{nullptr, 0, 0};
 };
 
 TEST_F(HelpWindows, HiddenAtStartShownByTheirItem) {

@@ -41,10 +41,10 @@ using testing::OnScreen;
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
     gost::InputPanel& gostInput() {
-        return testing::panelOf<gost::InputPanel>(scheme->GostInputPanel);
+        return scheme->GostInputPanel->built<gost::InputPanel>();
     }
     gost::ResultPanel& gostResult() {
-        return testing::panelOf<gost::ResultPanel>(scheme->GostResultPanel);
+        return scheme->GostResultPanel->built<gost::ResultPanel>();
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -154,10 +154,10 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
     gerg91::InputPanel& in() {
-        return testing::panelOf<gerg91::InputPanel>(scheme->GergInputPanel);
+        return scheme->GergInputPanel->built<gerg91::InputPanel>();
     }
     gerg91::ResultPanel& out() {
-        return testing::panelOf<gerg91::ResultPanel>(scheme->GergResultPanel);
+        return scheme->GergResultPanel->built<gerg91::ResultPanel>();
     }
 };
 
@@ -193,10 +193,10 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
     nx19::InputPanel& in() {
-        return testing::panelOf<nx19::InputPanel>(scheme->Nx19InputPanel);
+        return scheme->Nx19InputPanel->built<nx19::InputPanel>();
     }
     nx19::ResultPanel& out() {
-        return testing::panelOf<nx19::ResultPanel>(scheme->Nx19ResultPanel);
+        return scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
     }
 };
 
@@ -268,9 +268,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = testing::panelOf<gost::ResultPanel>(s.GostResultPanel);
-        const auto& gerg = testing::panelOf<gerg91::ResultPanel>(s.GergResultPanel);
-        const auto& nx19 = testing::panelOf<nx19::ResultPanel>(s.Nx19ResultPanel);
+        const auto& gost = s.GostResultPanel->built<gost::ResultPanel>();
+        const auto& gerg = s.GergResultPanel->built<gerg91::ResultPanel>();
+        const auto& nx19 = s.Nx19ResultPanel->built<nx19::ResultPanel>();
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

@@ -42,8 +42,8 @@ protected:
 // The main scheme built quietly and started, without windows.
 class MainWindow : public ::testing::Test, public testing::MainScheme {
 protected:
-    gost::InputPanel& gostInput() { return testing::panelOf<gost::InputPanel>(scheme->GostInputPanel); }
-    gost::ResultPanel& gostResult() { return testing::panelOf<gost::ResultPanel>(scheme->GostResultPanel); }
+    gost::InputPanel& gostInput() { return scheme->GostInputPanel->built<gost::InputPanel>(); }
+    gost::ResultPanel& gostResult() { return scheme->GostResultPanel->built<gost::ResultPanel>(); }
     // The control the user sees at a point of the main window.
     THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
     // The main window's children from the top down.
@@ -213,7 +213,7 @@ TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
         live = isLive();
         visible = s.MainForm->visible();
         s.GostCalcButton->clicked();
-        result = testing::panelOf<gost::ResultPanel>(s.GostResultPanel).GostResultEdit->text();
+        result = s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
         s.MainForm->closeRequested();
         return 7;
     });

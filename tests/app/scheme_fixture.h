@@ -1,7 +1,6 @@
 // What the method and main-window tests share: message boxes collected
-// instead of shown, typing into a box as a user does, the class behind a
-// sub-scheme's holder, and the main scheme built quietly and started without
-// windows.
+// instead of shown, typing into a box as a user does, a sub-scheme's outer
+// control, and the main scheme built quietly and started without windows.
 #pragma once
 
 #include <string>
@@ -29,12 +28,6 @@ inline platform::MessageBoxService collecting(std::vector<Box>& boxes) {
 // The whole text typed at once, the caret after it.
 inline void type(THIEdit* box, const std::string& text) {
     box->userEdited(text, static_cast<int>(text.size()));
-}
-
-// The sub-scheme class a holder has built.
-template <class Panel>
-Panel& panelOf(const THIMultiElement* holder) {
-    return *static_cast<Panel*>(holder->connector->scheme);
 }
 
 // A sub-scheme's outermost control, or null while its class is not built.

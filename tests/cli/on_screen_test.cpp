@@ -48,15 +48,10 @@ struct Panel {
     THIButton* calculate;
 };
 
-template <class Scheme>
-Scheme& sub(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
 Panel panelOf(app::MainWindow& s, const std::string& method) {
     if (method == "gost") {
-        auto& in = sub<gost::InputPanel>(s.GostInputPanel);
-        auto& out = sub<gost::ResultPanel>(s.GostResultPanel);
+        auto& in = s.GostInputPanel->built<gost::InputPanel>();
+        auto& out = s.GostResultPanel->built<gost::ResultPanel>();
         return {0,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"co2", in.Co2FractionEdit}},
@@ -65,8 +60,8 @@ Panel panelOf(app::MainWindow& s, const std::string& method) {
                 s.GostCalcButton};
     }
     if (method == "gerg91") {
-        auto& in = sub<gerg91::InputPanel>(s.GergInputPanel);
-        auto& out = sub<gerg91::ResultPanel>(s.GergResultPanel);
+        auto& in = s.GergInputPanel->built<gerg91::InputPanel>();
+        auto& out = s.GergResultPanel->built<gerg91::ResultPanel>();
         return {1,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
@@ -74,8 +69,8 @@ Panel panelOf(app::MainWindow& s, const std::string& method) {
                 in.PrecisionScroll,
                 s.GergCalcButton};
     }
-    auto& in = sub<nx19::InputPanel>(s.Nx19InputPanel);
-    auto& out = sub<nx19::ResultPanel>(s.Nx19ResultPanel);
+    auto& in = s.Nx19InputPanel->built<nx19::InputPanel>();
+    auto& out = s.Nx19ResultPanel->built<nx19::ResultPanel>();
     return {2,
             {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
              {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},

@@ -25,8 +25,8 @@ Box calcError(int position) { return {"String-Debug", kCalcError + std::to_strin
 
 class Gerg91Scheme : public testing::MainScheme {
 public:
-    gerg91::InputPanel& in() { return testing::panelOf<gerg91::InputPanel>(scheme->GergInputPanel); }
-    gerg91::ResultPanel& out() { return testing::panelOf<gerg91::ResultPanel>(scheme->GergResultPanel); }
+    gerg91::InputPanel& in() { return scheme->GergInputPanel->built<gerg91::InputPanel>(); }
+    gerg91::ResultPanel& out() { return scheme->GergResultPanel->built<gerg91::ResultPanel>(); }
 
     void click() { scheme->GergCalcButton->clicked(); }
     // Drag the stepper's thumb to a position and let go, as the control reports it.

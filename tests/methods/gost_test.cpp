@@ -26,8 +26,8 @@ protected:
         runtime.goLive();
     }
 
-    gost::InputPanel& in() { return testing::panelOf<gost::InputPanel>(&inputs); }
-    gost::ResultPanel& out() { return testing::panelOf<gost::ResultPanel>(&results); }
+    gost::InputPanel& in() { return inputs.built<gost::InputPanel>(); }
+    gost::ResultPanel& out() { return results.built<gost::ResultPanel>(); }
     std::string calculate() {
         TData click;
         results.eventIn(click, 0);
@@ -37,8 +37,8 @@ protected:
     Runtime runtime;
     Runtime::Use use{runtime};
     std::vector<testing::Box> boxes;
-    THIMultiElement inputs{nullptr, nullptr, 0, 0};
-    THIMultiElement results{nullptr, nullptr, 0, 5};
+    THIMultiElement inputs{nullptr, 0, 0};
+    THIMultiElement results{nullptr, 0, 5};
 };
 
 TEST_F(GostPanels, InitialInputsGiveTheCoefficient) {

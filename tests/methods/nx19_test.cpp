@@ -79,8 +79,8 @@ class Nx19Panels : public ::testing::Test, public testing::MainScheme {
 protected:
     void SetUp() override { scheme->MethodTabs->tabSelected(2); }
 
-    nx19::InputPanel& in() { return testing::panelOf<nx19::InputPanel>(scheme->Nx19InputPanel); }
-    nx19::ResultPanel& out() { return testing::panelOf<nx19::ResultPanel>(scheme->Nx19ResultPanel); }
+    nx19::InputPanel& in() { return scheme->Nx19InputPanel->built<nx19::InputPanel>(); }
+    nx19::ResultPanel& out() { return scheme->Nx19ResultPanel->built<nx19::ResultPanel>(); }
 
     void calculate() { scheme->Nx19CalcButton->clicked(); }
     void enter(const Gas& g) {
