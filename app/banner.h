@@ -15,11 +15,14 @@ class Banner : public TClassMultiBase {
 public:
     Banner(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector;
-    THIMath* BannerAdd;
-    THISwitch* BannerSwitch;
-    THIDoData* BannerPlusOne;
-    THIDoData* BannerMinusOne;
+    THIEditMulti* Connector = nullptr;
+
+private:
+    // Elements only the panel's own wiring reaches.
+    THIMath* BannerAdd = nullptr;
+    THISwitch* BannerSwitch = nullptr;
+    THIDoData* BannerPlusOne = nullptr;
+    THIDoData* BannerMinusOne = nullptr;
 };
 }  // namespace app
 

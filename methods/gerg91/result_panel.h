@@ -17,10 +17,10 @@ public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
     // The elements in creation order; the two labels have no field.
-    THIGroupBox* GergResultBox;
-    THIEdit* FactorResultEdit;
-    THIEdit* CoefficientResultEdit;
-    THIHub* ResultHub;
+    THIGroupBox* GergResultBox = nullptr;
+    THIEdit* FactorResultEdit = nullptr;
+    THIEdit* CoefficientResultEdit = nullptr;
+    THIHub* ResultHub = nullptr;
 };
 }  // namespace gerg91
 

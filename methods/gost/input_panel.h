@@ -20,16 +20,19 @@ class InputPanel : public TClassMultiBase {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIGroupBox* GostInputBox;
-    THIEditMulti* Connector;
-    THIEdit* Co2FractionEdit;
-    THIEdit* GaugePressureEdit;
-    THIEdit* BarometricPressureEdit;
-    THIEdit* TemperatureEdit;
-    THIMath* PrecisionMath;
-    THIScrollBar* PrecisionScroll;
-    THIEdit* PrecisionEdit;
-    THIMemory* PrecisionBase;
+    THIEditMulti* Connector = nullptr;
+    THIEdit* Co2FractionEdit = nullptr;
+    THIEdit* GaugePressureEdit = nullptr;
+    THIEdit* BarometricPressureEdit = nullptr;
+    THIEdit* TemperatureEdit = nullptr;
+    THIMath* PrecisionMath = nullptr;
+    THIScrollBar* PrecisionScroll = nullptr;
+    THIEdit* PrecisionEdit = nullptr;
+    THIMemory* PrecisionBase = nullptr;
+
+private:
+    // Elements only the panel's own wiring reaches.
+    THIGroupBox* GostInputBox = nullptr;
 };
 }  // namespace gost
 

@@ -18,10 +18,13 @@ class ResultPanel : public TClassMultiBase {
 public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIGroupBox* GostResultBox;
-    THIEditMulti* Connector;
-    THIMathParse* GostFormula;
-    THIEdit* GostResultEdit;
+    THIEditMulti* Connector = nullptr;
+    THIMathParse* GostFormula = nullptr;
+    THIEdit* GostResultEdit = nullptr;
+
+private:
+    // Elements only the panel's own wiring reaches.
+    THIGroupBox* GostResultBox = nullptr;
 };
 }  // namespace gost
 
