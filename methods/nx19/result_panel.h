@@ -7,22 +7,15 @@
 //   dataIn[1]   Кc, shown in CoefficientResultEdit (the left-hand box)
 #pragma once
 
-#include "runtime/elements.h"
+#include "methods/two_box_result_panel.h"
 
-namespace gascalc {
+namespace gascalc::nx19 {
 
-namespace nx19 {
-class ResultPanel : public TClassMultiBase {
+class ResultPanel : public TwoBoxResultPanel {
 public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIGroupBox* Nx19ResultBox = nullptr;
-    THILabel* CoefficientLabel = nullptr;
-    THIEdit* FactorResultEdit = nullptr;
-    THILabel* FactorLabel = nullptr;
-    THIEdit* CoefficientResultEdit = nullptr;
-    THIHub* ResultHub = nullptr;
+    THIGroupBox* const Nx19ResultBox = ResultBox;
 };
-}  // namespace nx19
 
-}  // namespace gascalc
+}  // namespace gascalc::nx19
