@@ -14,13 +14,12 @@
 // the wiring below keeps each one as drawn.
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
 namespace gascalc {
 
 namespace gerg91 {
-class InputPanel : public TClassMultiBase {
+class InputPanel : public MethodPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
@@ -112,13 +111,6 @@ private:
     void wireFirstStage();
     void wireSecondStage();
     void wireCalcHub();
-
-    // Creation helpers: each makes one element inside GergInputBox.
-    void label(const char* caption, Rect rect);
-    THIEdit* input(const char* initialText, int left, int top, int width);
-    THIEdit* cell(int left, int top, int width);
-    THIMathParse* formula(int argCount, const char* text);
-    THIMath* math(MathOperation operation, double operand1Default, double operand2Default);
 };
 }  // namespace gerg91
 

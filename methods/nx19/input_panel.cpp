@@ -1,13 +1,6 @@
 #include "methods/nx19/input_panel.h"
 
-#include "methods/style.h"
-
 namespace gascalc {
-
-using style::kWhite;
-using style::control;
-using platform::kColorBtnHighlight;
-using platform::kColorWindow;
 
 namespace {
 
@@ -23,7 +16,7 @@ constexpr const char* kFFormula =
 }  // namespace
 
 nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
-    Nx19InputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
+    Nx19InputBox = makeBox(parentControl, "Исходные данные");
     auto* multi = make<THIEditMulti>(2, 2);
     createInputs();
     createCells();
@@ -38,35 +31,25 @@ nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
 }
 
 void nx19::InputPanel::createInputs() {
-    THIWin* box = Nx19InputBox;
-    const auto number = [](const char* text) { return EditSettings{.initialText = text}; };
-    GaugePressureEdit = make<THIEdit>(box, control({10, 75, 60, 20}, kColorWindow, true), number("0.1"));
-    GaugePressureLabel = make<THILabel>(box, control({9, 61, 77, 12}, kWhite), "Pизб, кгс/см2");
-    TemperatureLabel = make<THILabel>(box, control({100, 20, 88, 17}, kWhite), "Температура, *С");
-    TemperatureEdit = make<THIEdit>(box, control({100, 35, 100, 20}, kColorWindow, true), number("20"));
-    DensityEdit = make<THIEdit>(box, control({225, 35, 110, 20}, kColorWindow, true), number("0.7"));
-    DensityLabel = make<THILabel>(box, control({225, 18, 94, 17}, kWhite), "Плотность, кг/м3");
-    PrecisionEdit = make<THIEdit>(box, control({225, 75, 75, 20}, kColorWindow, true),
-                                  EditSettings{.initialText = "0.0001", .valueKind = ValueKind::Text, .readOnly = true});
-    PrecisionLabel = make<THILabel>(box, control({225, 60, 94, 12}, kWhite), "Точность расчета");
-    Co2Label = make<THILabel>(box, control({100, 62, 39, 12}, kWhite), "СО2, %");
-    Co2Edit = make<THIEdit>(box, control({100, 75, 50, 20}, kColorWindow, true), number("0.05"));
-    N2Edit = make<THIEdit>(box, control({155, 75, 45, 20}, kColorWindow, true), number("0.65"));
-    N2Label = make<THILabel>(box, control({155, 61, 32, 12}, kWhite), "N2, %");
-    PrecisionScroll = make<THIScrollBar>(box, control({300, 75, 40, 20}, kColorBtnHighlight),
-                                         ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4,
-                                                        .vertical = true, .notifyMode = 0});
-    BarometricPressureLabel = make<THILabel>(box, control({10, 20, 80, 17}, kWhite), "Р бар. кгс/см2");
-    BarometricPressureEdit = make<THIEdit>(box, control({10, 35, 60, 20}, kColorWindow, true), number("1.03322"));
-}
-
-THIEdit* nx19::InputPanel::cell(int left, int top, int width) {
-    return make<THIEdit>(Nx19InputBox, control({left, top, width, 20}, kColorWindow, true),
-                         EditSettings{.initialText = "0"});
+    GaugePressureEdit = input("0.1", 10, 75, 60);
+    GaugePressureLabel = label("Pизб, кгс/см2", {9, 61, 77, 12});
+    TemperatureLabel = label("Температура, *С", {100, 20, 88, 17});
+    TemperatureEdit = input("20", 100, 35, 100);
+    DensityEdit = input("0.7", 225, 35, 110);
+    DensityLabel = label("Плотность, кг/м3", {225, 18, 94, 17});
+    PrecisionEdit = precisionBox();
+    PrecisionLabel = label("Точность расчета", {225, 60, 94, 12});
+    Co2Label = label("СО2, %", {100, 62, 39, 12});
+    Co2Edit = input("0.05", 100, 75, 50);
+    N2Edit = input("0.65", 155, 75, 45);
+    N2Label = label("N2, %", {155, 61, 32, 12});
+    PrecisionScroll = precisionStepper();
+    BarometricPressureLabel = label("Р бар. кгс/см2", {10, 20, 80, 17});
+    BarometricPressureEdit = input("1.03322", 10, 35, 60);
 }
 
 THILabel* nx19::InputPanel::cellLabel(const char* caption, int left, int top) {
-    return make<THILabel>(Nx19InputBox, control({left, top, 25, 13}, kWhite), caption);
+    return label(caption, {left, top, 25, 13});
 }
 
 // Below the box's visible 103 pixels (or right of its 355), so clipped, not hidden.
@@ -98,10 +81,6 @@ void nx19::InputPanel::createCells() {
     VoEdit = cell(270, 307);        VoLabel = cellLabel("Во", 273, 289);
     V1Edit = cell(270, 307);        V1Label = cellLabel("В1", 273, 289);
     ZfcEdit = cell(383, 308);       ZfcLabel = cellLabel("Zфc", 386, 288);
-}
-
-THIMathParse* nx19::InputPanel::formula(int argCount, const char* text) {
-    return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
 }
 
 void nx19::InputPanel::createCalculation() {

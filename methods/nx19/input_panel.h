@@ -15,13 +15,12 @@
 // the method, because a cell holds only the digits formatReal writes.
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
 namespace gascalc {
 
 namespace nx19 {
-class InputPanel : public TClassMultiBase {
+class InputPanel : public MethodPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
@@ -159,9 +158,7 @@ private:
     void wireWorkingChain();
     void wireStandardChain();
 
-    THIEdit* cell(int left, int top, int width = 50);
     THILabel* cellLabel(const char* caption, int left, int top);
-    THIMathParse* formula(int argCount, const char* text);
 };
 }  // namespace nx19
 
