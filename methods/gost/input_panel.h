@@ -10,13 +10,12 @@
 //   dataOut[4]  rounding step, as text
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
 namespace gascalc {
 
 namespace gost {
-class InputPanel : public TClassMultiBase {
+class InputPanel : public MethodPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
@@ -31,6 +30,10 @@ public:
     THIMemory* PrecisionBase = nullptr;
 
 private:
+    void createElements(THIWin* parentControl);
+    void wireOuterPoints();
+    void wirePrecisionSelector();
+
     // Elements only the panel's own wiring reaches.
     THIGroupBox* GostInputBox = nullptr;
 };
