@@ -8,9 +8,8 @@
 #include "formula/elements.h"
 #include "runtime/elements.h"
 
-namespace gascalc {
+namespace gascalc::app {
 
-namespace app {
 class Banner : public TClassMultiBase {
 public:
     Banner(THIMultiElement& owner, THIWin* parentControl);
@@ -24,6 +23,5 @@ private:
     THIDoData* BannerPlusOne = nullptr;
     THIDoData* BannerMinusOne = nullptr;
 };
-}  // namespace app
 
-}  // namespace gascalc
+}  // namespace gascalc::app

@@ -15,6 +15,7 @@ namespace gascalc {
 inline constexpr const char* kMakerAddress = "https://gascalc.example.org/";
 
 namespace app {
+
 class MainWindow : public SchemeBase {
 public:
     MainWindow();
@@ -45,6 +46,7 @@ public:
     THIButton* GostCalcButton;
     THIButton* BannerButton;
 };
+
 }  // namespace app
 
 }  // namespace gascalc

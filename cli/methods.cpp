@@ -12,8 +12,7 @@ namespace gascalc::cli {
 namespace {
 
 // GERG-91 mod and NX-19 mod take the same six inputs, under the same names.
-template <class InputPanel>
-std::vector<NamedBox> sixInputs(InputPanel& in) {
+std::vector<NamedBox> sixInputs(const GasStateInputs& in) {
     return {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
             {"density", in.DensityEdit},         {"co2", in.Co2Edit},              {"n2", in.N2Edit}};
 }

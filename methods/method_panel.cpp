@@ -41,4 +41,11 @@ THIMath* MethodPanel::math(MathOperation operation, double operand1Default, doub
         .operation = operation, .operand1Default = operand1Default, .operand2Default = operand2Default});
 }
 
+void MethodPanel::wirePrecisionSelector() {
+    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
+    PrecisionBase->valueEvent = to<&THIMath::calc>(PrecisionMath);
+    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
+    PrecisionMath->resultEvent = to<&THIEdit::setText>(PrecisionEdit);
+}
+
 }  // namespace gascalc

@@ -10,6 +10,13 @@
 namespace gascalc {
 
 class MethodPanel : public TClassMultiBase {
+public:
+    // The rounding step: the stepper's position p gives 0.1^p, shown as text.
+    THIEdit* PrecisionEdit = nullptr;
+    THIScrollBar* PrecisionScroll = nullptr;
+    THIMemory* PrecisionBase = nullptr;
+    THIMath* PrecisionMath = nullptr;
+
 protected:
     // The panel's group box; the controls below are made inside it.
     THIGroupBox* makeBox(THIWin* parentControl, const char* caption);
@@ -27,8 +34,21 @@ protected:
     THIMathParse* formula(int argCount, const char* text);
     THIMath* math(MathOperation operation, double operand1Default, double operand2Default);
 
+    // Each move of the stepper: 0.1 to the power of its position, into PrecisionEdit.
+    void wirePrecisionSelector();
+
 private:
     THIGroupBox* box_ = nullptr;
+};
+
+// The six measured values GERG-91 mod and NX-19 mod both take.
+struct GasStateInputs {
+    THIEdit* BarometricPressureEdit = nullptr;
+    THIEdit* GaugePressureEdit = nullptr;
+    THIEdit* TemperatureEdit = nullptr;
+    THIEdit* DensityEdit = nullptr;
+    THIEdit* Co2Edit = nullptr;
+    THIEdit* N2Edit = nullptr;
 };
 
 }  // namespace gascalc

@@ -16,26 +16,15 @@
 
 #include "methods/method_panel.h"
 
-namespace gascalc {
+namespace gascalc::gerg91 {
 
-namespace gerg91 {
-class InputPanel : public MethodPanel {
+class InputPanel : public MethodPanel, public GasStateInputs {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     // The elements in creation order, which is also the stacking order of the
     // controls; the labels between them are created in place and have no field.
     THIGroupBox* GergInputBox = nullptr;
-    THIEdit* GaugePressureEdit = nullptr;
-    THIMath* PrecisionMath = nullptr;
-    THIEdit* TemperatureEdit = nullptr;
-    THIEdit* DensityEdit = nullptr;
-    THIEdit* PrecisionEdit = nullptr;
-    THIEdit* Co2Edit = nullptr;
-    THIEdit* N2Edit = nullptr;
-    THIScrollBar* PrecisionScroll = nullptr;
-    THIMemory* PrecisionBase = nullptr;
-    THIEdit* BarometricPressureEdit = nullptr;
     THIEdit* XaEdit = nullptr;
     THIEdit* KEdit = nullptr;
     THIHub* CalcHub = nullptr;
@@ -107,11 +96,9 @@ private:
 
     void createElements(THIWin* parentControl);
     void wireOuterPoints();
-    void wirePrecisionSelector();
     void wireFirstStage();
     void wireSecondStage();
     void wireCalcHub();
 };
-}  // namespace gerg91
 
-}  // namespace gascalc
+}  // namespace gascalc::gerg91

@@ -27,13 +27,6 @@ void gerg91::InputPanel::wireOuterPoints() {
 
 // The step is 0.1 to the power of the stepper's position; moving it only
 // rewrites PrecisionEdit, the next calculation reads it.
-void gerg91::InputPanel::wirePrecisionSelector() {
-    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
-    PrecisionBase->valueEvent = calcOf(PrecisionMath);
-    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
-    PrecisionMath->resultEvent = setTextOf(PrecisionEdit);
-}
-
 void gerg91::InputPanel::wireFirstStage() {
     XaReader->source = valueOf(XaEdit);
     XyReader->source = valueOf(XyEdit);

@@ -39,11 +39,4 @@ void gost::InputPanel::wireOuterPoints() {
     Connector->dataOut[4] = to<&THIEdit::value>(PrecisionEdit);
 }
 
-void gost::InputPanel::wirePrecisionSelector() {
-    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
-    PrecisionBase->valueEvent = to<&THIMath::calc>(PrecisionMath);
-    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
-    PrecisionMath->resultEvent = to<&THIEdit::setText>(PrecisionEdit);
-}
-
 }  // namespace gascalc

@@ -12,9 +12,8 @@
 
 #include "methods/method_panel.h"
 
-namespace gascalc {
+namespace gascalc::gost {
 
-namespace gost {
 class InputPanel : public MethodPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
@@ -24,19 +23,13 @@ public:
     THIEdit* GaugePressureEdit = nullptr;
     THIEdit* BarometricPressureEdit = nullptr;
     THIEdit* TemperatureEdit = nullptr;
-    THIMath* PrecisionMath = nullptr;
-    THIScrollBar* PrecisionScroll = nullptr;
-    THIEdit* PrecisionEdit = nullptr;
-    THIMemory* PrecisionBase = nullptr;
 
 private:
     void createElements(THIWin* parentControl);
     void wireOuterPoints();
-    void wirePrecisionSelector();
 
     // Elements only the panel's own wiring reaches.
     THIGroupBox* GostInputBox = nullptr;
 };
-}  // namespace gost
 
-}  // namespace gascalc
+}  // namespace gascalc::gost

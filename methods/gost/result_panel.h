@@ -14,6 +14,7 @@
 namespace gascalc {
 
 namespace gost {
+
 class ResultPanel : public TClassMultiBase {
 public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
@@ -26,6 +27,7 @@ private:
     // Elements only the panel's own wiring reaches.
     THIGroupBox* GostResultBox = nullptr;
 };
+
 }  // namespace gost
 
 // The five values the formula reads, one outer data input each.

@@ -23,7 +23,7 @@ nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     createCalculation();
     attach(multi, owner);
     wireOuterPoints();
-    wirePrecision();
+    wirePrecisionSelector();
     wireFirstStage();
     wireWorkingChain();
     wireStandardChain();
@@ -149,13 +149,6 @@ void nx19::InputPanel::wireOuterPoints() {
     Q1StdReader->source = to<&THIMathParse::result>(Q1StdFormula);
     QoStdReader->source = to<&THIEdit::value>(QoStdEdit);
     PaStdReader->source = to<&THIEdit::value>(PaStdEdit);
-}
-
-void nx19::InputPanel::wirePrecision() {
-    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
-    PrecisionBase->valueEvent = to<&THIMath::calc>(PrecisionMath);
-    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
-    PrecisionMath->resultEvent = to<&THIEdit::setText>(PrecisionEdit);
 }
 
 // Rows 1 to 7, started one after the other by CalcHub.

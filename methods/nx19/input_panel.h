@@ -17,26 +17,15 @@
 
 #include "methods/method_panel.h"
 
-namespace gascalc {
+namespace gascalc::nx19 {
 
-namespace nx19 {
-class InputPanel : public MethodPanel {
+class InputPanel : public MethodPanel, public GasStateInputs {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     THIGroupBox* Nx19InputBox = nullptr;
 
-    // Visible inputs and the precision stepper.
-    THIEdit* GaugePressureEdit = nullptr;
-    THIEdit* TemperatureEdit = nullptr;
-    THIEdit* DensityEdit = nullptr;
-    THIEdit* PrecisionEdit = nullptr;
-    THIEdit* Co2Edit = nullptr;
-    THIEdit* N2Edit = nullptr;
-    THIScrollBar* PrecisionScroll = nullptr;
-    THIEdit* BarometricPressureEdit = nullptr;
-
-    // Hidden cells.
+    // Hidden cells (the visible inputs and the stepper are in the bases).
     THIEdit* PpkEdit = nullptr;
     THIEdit* PaEdit = nullptr;
     THIEdit* TaEdit = nullptr;
@@ -75,8 +64,6 @@ public:
     THIMathParse* ZcFormula = nullptr;
 
     // The precision stepper's chain: 0.1 raised to the stepper's position.
-    THIMemory* PrecisionBase = nullptr;
-    THIMath* PrecisionMath = nullptr;
 
     // Relays where one source feeds several readers.
     THIGetData* DensityReader = nullptr;
@@ -153,13 +140,11 @@ private:
     void createCells();
     void createCalculation();
     void wireOuterPoints();
-    void wirePrecision();
     void wireFirstStage();
     void wireWorkingChain();
     void wireStandardChain();
 
     THILabel* cellLabel(const char* caption, int left, int top);
 };
-}  // namespace nx19
 
-}  // namespace gascalc
+}  // namespace gascalc::nx19
