@@ -14,14 +14,14 @@ class Banner : public TClassMultiBase {
 public:
     Banner(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector = nullptr;
+    THIEditMulti* Connector;
 
 private:
     // Elements only the panel's own wiring reaches.
-    THIMath* BannerAdd = nullptr;
-    THISwitch* BannerSwitch = nullptr;
-    THIDoData* BannerPlusOne = nullptr;
-    THIDoData* BannerMinusOne = nullptr;
+    THIMath* BannerAdd;
+    THISwitch* BannerSwitch;
+    THIDoData* BannerPlusOne;
+    THIDoData* BannerMinusOne;
 };
 
 }  // namespace gascalc::app

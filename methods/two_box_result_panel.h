@@ -23,11 +23,11 @@ struct ResultEvents {
 
 class TwoBoxResultPanel : public TClassMultiBase {
 public:
-    THIGroupBox* ResultBox = nullptr;
-    THILabel* CoefficientLabel = nullptr;
-    THIEdit* FactorResultEdit = nullptr;
-    THILabel* FactorLabel = nullptr;
-    THIEdit* CoefficientResultEdit = nullptr;
+    THIGroupBox* ResultBox;
+    THILabel* CoefficientLabel;
+    THIEdit* FactorResultEdit;
+    THILabel* FactorLabel;
+    THIEdit* CoefficientResultEdit;
 
 protected:
     TwoBoxResultPanel(THIMultiElement& owner, THIWin* parentControl, const char* caption, ResultEvents events);

@@ -18,11 +18,11 @@ class InputPanel : public MethodPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector = nullptr;
-    THIEdit* Co2FractionEdit = nullptr;
-    THIEdit* GaugePressureEdit = nullptr;
-    THIEdit* BarometricPressureEdit = nullptr;
-    THIEdit* TemperatureEdit = nullptr;
+    THIEditMulti* Connector;
+    THIEdit* Co2FractionEdit;
+    THIEdit* GaugePressureEdit;
+    THIEdit* BarometricPressureEdit;
+    THIEdit* TemperatureEdit;
 
 private:
     void createElements(THIWin* parentControl);

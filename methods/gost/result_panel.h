@@ -19,9 +19,9 @@ class ResultPanel : public TClassMultiBase {
 public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector = nullptr;
-    THIMathParse* GostFormula = nullptr;
-    THIEdit* GostResultEdit = nullptr;
+    THIEditMulti* Connector;
+    THIMathParse* GostFormula;
+    THIEdit* GostResultEdit;
 
 private:
     // Elements only the panel's own wiring reaches.
