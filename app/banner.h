@@ -17,7 +17,7 @@ public:
     THIEditMulti* Connector;
 
 private:
-    // Elements only the panel's own wiring reaches.
+    // Elements only the sub-scheme's own wiring reaches.
     THIMath* BannerAdd;
     THISwitch* BannerSwitch;
     THIDoData* BannerPlusOne;

@@ -24,6 +24,7 @@ public:
 
     // The elements in creation order, which is also the stacking order of the
     // controls; the labels between them are created in place and have no field.
+    // The inputs and the precision selector are declared in the bases.
     THIGroupBox* GergInputBox;
     THIEdit* XaEdit;
     THIEdit* KEdit;
