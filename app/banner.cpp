@@ -2,8 +2,7 @@
 
 namespace gascalc {
 
-TClassMultiElement_1C46B60::TClassMultiElement_1C46B60(THIMultiElement& owner, void* scheme, THIWin*)
-    : parentScheme(scheme) {
+app::Banner::Banner(THIMultiElement& owner, THIWin*) {
     Connector = make<THIEditMulti>(2, 0);
     BannerAdd = make<THIMath>(MathSettings{.operation = MathOperation::Add});
     BannerSwitch = make<THISwitch>(1, TData::string(" ВЕРЛАНТА"), TData::string("ВЕРЛАНТА "));

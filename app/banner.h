@@ -8,18 +8,20 @@
 #include "formula/elements.h"
 #include "runtime/elements.h"
 
-namespace gascalc {
+namespace gascalc::app {
 
-class TClassMultiElement_1C46B60 : public TClassMultiBase {
+class Banner : public TClassMultiBase {
 public:
-    TClassMultiElement_1C46B60(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    Banner(THIMultiElement& owner, THIWin* parentControl);
 
     THIEditMulti* Connector;
+
+private:
+    // Elements only the sub-scheme's own wiring reaches.
     THIMath* BannerAdd;
     THISwitch* BannerSwitch;
     THIDoData* BannerPlusOne;
     THIDoData* BannerMinusOne;
-    void* parentScheme;
 };
 
-}  // namespace gascalc
+}  // namespace gascalc::app

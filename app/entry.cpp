@@ -32,10 +32,10 @@ void showSchemeInfo() {
     platform::showMessageBox("Scheme Info", "Сделано в редакторе схем.", platform::BoxOwner::None);
 }
 
-int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop) {
+int runMainScheme(const std::function<int(app::MainWindow&)>& messageLoop) {
     // The main window's closing makes the runtime quiet; a loop that ended
     // otherwise is made quiet by the host before the scheme is freed.
-    SchemeHost<TClassMainForm_1A57300> host;
+    SchemeHost<app::MainWindow> host;
     auto use = host.use();
     return messageLoop(host.scheme());
 }

@@ -22,6 +22,6 @@ void showSchemeInfo();
 // force on this thread, runs its start routines, then the message loop until
 // the main window closes, and frees the scheme quietly. Answers what the loop
 // answers.
-int runMainScheme(const std::function<int(TClassMainForm_1A57300&)>& messageLoop);
+int runMainScheme(const std::function<int(app::MainWindow&)>& messageLoop);
 
 }  // namespace gascalc::app

@@ -6,9 +6,7 @@ namespace gascalc {
 
 using platform::rgb;
 
-HelpWindowScheme::HelpWindowScheme(THIMultiElement& owner, void* scheme, THIWin* parentControl,
-                                   const HelpWindowSettings& s)
-    : parentScheme(scheme) {
+HelpWindowScheme::HelpWindowScheme(THIMultiElement& owner, THIWin* parentControl, const HelpWindowSettings& s) {
     HelpForm = make<THIMainForm>(dynamic_cast<THIMainForm*>(parentControl),
                                  WinSettings{.rect = s.form, .color = platform::kColorBtnFace, .font = {}, .visible = false},
                                  platform::FormSpec{.caption = "Помощь",
@@ -28,12 +26,12 @@ HelpWindowScheme::HelpWindowScheme(THIMultiElement& owner, void* scheme, THIWin*
     mainControl = HelpForm;
 }
 
-TClassChildForm_1C44B10::TClassChildForm_1C44B10(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : HelpWindowScheme(owner, scheme, parentControl,
+app::AboutWindow::AboutWindow(THIMultiElement& owner, THIWin* parentControl)
+    : HelpWindowScheme(owner, parentControl,
                        {.form = {35, 105, 436, 265}, .memo = {0, 0, 428, 231}, .verticalScrollBar = false, .resource = "Str1"}) {}
 
-TClassChildForm_1C44C70::TClassChildForm_1C44C70(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : HelpWindowScheme(owner, scheme, parentControl,
+app::LicenceWindow::LicenceWindow(THIMultiElement& owner, THIWin* parentControl)
+    : HelpWindowScheme(owner, parentControl,
                        {.form = {35, 105, 502, 382}, .memo = {0, 0, 494, 348}, .verticalScrollBar = true, .resource = "Str2"}) {}
 
 }  // namespace gascalc

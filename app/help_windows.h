@@ -21,23 +21,25 @@ public:
     THIMainForm* HelpForm;
     THIEditMulti* Connector;
     THIMemo* HelpMemo;
-    void* parentScheme;
 
 protected:
-    HelpWindowScheme(THIMultiElement& owner, void* parentScheme, THIWin* parentControl,
-                     const HelpWindowSettings& settings);
+    HelpWindowScheme(THIMultiElement& owner, THIWin* parentControl, const HelpWindowSettings& settings);
 };
 
+namespace app {
+
 // The About window, text "Str1".
-class TClassChildForm_1C44B10 : public HelpWindowScheme {
+class AboutWindow : public HelpWindowScheme {
 public:
-    TClassChildForm_1C44B10(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    AboutWindow(THIMultiElement& owner, THIWin* parentControl);
 };
 
 // The licence window, text "Str2".
-class TClassChildForm_1C44C70 : public HelpWindowScheme {
+class LicenceWindow : public HelpWindowScheme {
 public:
-    TClassChildForm_1C44C70(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    LicenceWindow(THIMultiElement& owner, THIWin* parentControl);
 };
+
+}  // namespace app
 
 }  // namespace gascalc

@@ -35,5 +35,5 @@ int main(int argc, char** argv) {
         app::showSchemeInfo();
         return 0;
     }
-    return app::runMainScheme([&](gascalc::TClassMainForm_1A57300&) { return application.exec(); });
+    return app::runMainScheme([&](gascalc::app::MainWindow&) { return application.exec(); });
 }

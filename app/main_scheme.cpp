@@ -53,26 +53,26 @@ const WinSettings kBannerButton{.rect = {15, 200, 335, 25},
 
 }  // namespace
 
-TClassMainForm_1A57300::TClassMainForm_1A57300() {
+app::MainWindow::MainWindow() {
     MainForm = make<THIMainForm>(nullptr, kFormSettings, kFormSpec);
-    Nx19ResultPanel = make<THIMultiElement>(MainForm, this, 0, 2);
-    Nx19InputPanel = make<THIMultiElement>(MainForm, this, 0, 0);
+    Nx19ResultPanel = make<THIMultiElement>(MainForm, 0, 2);
+    Nx19InputPanel = make<THIMultiElement>(MainForm, 0, 0);
     HelpMenu = make<ThiMenuEx>(*MainForm, kMenuSpec);
-    AboutWindow = make<THIMultiElement>(MainForm, this, 0, 0);
+    AboutWindow = make<THIMultiElement>(MainForm, 0, 0);
     HelpDispatch = make<THIIndexToChanel>(2);
-    LicenceWindow = make<THIMultiElement>(MainForm, this, 0, 0);
+    LicenceWindow = make<THIMultiElement>(MainForm, 0, 0);
     MethodDispatch = make<THIIndexToChanel>(3);
-    GergInputPanel = make<THIMultiElement>(MainForm, this, 0, 0);
-    GostInputPanel = make<THIMultiElement>(MainForm, this, 0, 0);
-    GergResultPanel = make<THIMultiElement>(MainForm, this, 0, 2);
+    GergInputPanel = make<THIMultiElement>(MainForm, 0, 0);
+    GostInputPanel = make<THIMultiElement>(MainForm, 0, 0);
+    GergResultPanel = make<THIMultiElement>(MainForm, 0, 2);
     GergButtonHub = make<THIHub>(2);
     GostTabHub = make<THIHub>(4);
     GergTabHub = make<THIHub>(4);
-    GostResultPanel = make<THIMultiElement>(MainForm, this, 0, kGostInputCount);
+    GostResultPanel = make<THIMultiElement>(MainForm, 0, kGostInputCount);
     Nx19TabHub = make<THIHub>(4);
     BannerRaiseHub = make<THIHub>(1, 5);
     WebLink = make<THIWinExec>(kMakerAddress, "");
-    BannerPanel = make<THIMultiElement>(MainForm, this, 2, 1);
+    BannerPanel = make<THIMultiElement>(MainForm, 2, 1);
     Nx19ButtonHub = make<THIHub>(2);
     MethodTabs = make<THITabControl>(MainForm, kTabSettings, kTabs);
     Nx19CalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
@@ -133,15 +133,15 @@ TClassMainForm_1A57300::TClassMainForm_1A57300() {
     // Sub-schemes, built in this order: Nx19ResultPanel, Nx19InputPanel, AboutWindow,
     // LicenceWindow, GergInputPanel, GostInputPanel, GergResultPanel, GostResultPanel,
     // BannerPanel. Their group boxes go above the tab row and the buttons.
-    Nx19ResultPanel->setCreator(&creatorOf<TClassChildGroupBox_179D2F0>);
-    Nx19InputPanel->setCreator(&creatorOf<TClassChildGroupBox_179D450>);
-    AboutWindow->setCreator(&creatorOf<TClassChildForm_1C44B10>);
-    LicenceWindow->setCreator(&creatorOf<TClassChildForm_1C44C70>);
-    GergInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C44DD0>);
-    GostInputPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
-    GergResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C46530>);
-    GostResultPanel->setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
-    BannerPanel->setCreator(&creatorOf<TClassMultiElement_1C46B60>);
+    Nx19ResultPanel->setCreator(&creatorOf<nx19::ResultPanel>);
+    Nx19InputPanel->setCreator(&creatorOf<nx19::InputPanel>);
+    AboutWindow->setCreator(&creatorOf<app::AboutWindow>);
+    LicenceWindow->setCreator(&creatorOf<app::LicenceWindow>);
+    GergInputPanel->setCreator(&creatorOf<gerg91::InputPanel>);
+    GostInputPanel->setCreator(&creatorOf<gost::InputPanel>);
+    GergResultPanel->setCreator(&creatorOf<gerg91::ResultPanel>);
+    GostResultPanel->setCreator(&creatorOf<gost::ResultPanel>);
+    BannerPanel->setCreator(&creatorOf<app::Banner>);
 }
 
 }  // namespace gascalc

@@ -14,9 +14,11 @@ namespace gascalc {
 // The maker's web page, opened by the banner button.
 inline constexpr const char* kMakerAddress = "https://gascalc.example.org/";
 
-class TClassMainForm_1A57300 : public SchemeBase {
+namespace app {
+
+class MainWindow : public SchemeBase {
 public:
-    TClassMainForm_1A57300();
+    MainWindow();
 
     THIMainForm* MainForm;
     THIMultiElement* Nx19ResultPanel;
@@ -44,5 +46,7 @@ public:
     THIButton* GostCalcButton;
     THIButton* BannerButton;
 };
+
+}  // namespace app
 
 }  // namespace gascalc

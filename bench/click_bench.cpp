@@ -30,11 +30,6 @@ namespace {
 
 QWidget* widget(const THIWin* element) { return platform::qt::widgetOf(element->view()); }
 
-template <class Scheme>
-Scheme& sub(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
 struct Screen {
     int tab;
     THIEdit* gauge;
@@ -42,24 +37,24 @@ struct Screen {
     THIButton* button;
 };
 
-Screen screenOf(TClassMainForm_1A57300& s, int method) {
+Screen screenOf(app::MainWindow& s, int method) {
     switch (method) {
     case 0:
-        return {0, sub<TClassChildGroupBox_1C46480>(s.GostInputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_1C468A0>(s.GostResultPanel).GostResultEdit, s.GostCalcButton};
+        return {0, s.GostInputPanel->built<gost::InputPanel>().GaugePressureEdit,
+                s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit, s.GostCalcButton};
     case 1:
-        return {1, sub<TClassChildGroupBox_1C44DD0>(s.GergInputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_1C46530>(s.GergResultPanel).CoefficientResultEdit, s.GergCalcButton};
+        return {1, s.GergInputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
+                s.GergResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.GergCalcButton};
     default:
-        return {2, sub<TClassChildGroupBox_179D450>(s.Nx19InputPanel).GaugePressureEdit,
-                sub<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel).CoefficientResultEdit, s.Nx19CalcButton};
+        return {2, s.Nx19InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
+                s.Nx19ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.Nx19CalcButton};
     }
 }
 
 void click(benchmark::State& state, int method) {
-    SchemeHost<TClassMainForm_1A57300> host;
+    SchemeHost<app::MainWindow> host;
     auto use = host.use();
-    TClassMainForm_1A57300* scheme = &host.scheme();
+    app::MainWindow* scheme = &host.scheme();
     QApplication::processEvents();
     const Screen screen = screenOf(*scheme, method);
     auto* bar = widget(scheme->MethodTabs)->findChild<QTabBar*>();

@@ -57,7 +57,7 @@ private:
     RunFacts facts(const Inputs& inputs, bool computed) const;
 
     const Method& method_;
-    std::optional<SchemeHost<TClassMainForm_1A57300>> host_;
+    std::optional<SchemeHost<app::MainWindow>> host_;
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;

@@ -16,77 +16,12 @@
 #include "cli/parallel_rows.h"
 #include "cli/text_escape.h"
 #include "cli/typed_value.h"
+#include "cli/usage.h"
 #include "cli/value_text.h"
 
 namespace gascalc::cli {
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage:\n"
-    "  gascalc-cli gost   [--pbar V] [--pgauge V] [--t V] [--co2 V] [--precision N] [--details] [--json]\n"
-    "  gascalc-cli gerg91 [--pbar V] [--pgauge V] [--t V] [--density V] [--co2 V] [--n2 V] [--precision N]\n"
-    "                     [--details] [--json]\n"
-    "  gascalc-cli nx19   [--pbar V] [--pgauge V] [--t V] [--density V] [--co2 V] [--n2 V] [--precision N]\n"
-    "                     [--details] [--json]\n"
-    "  gascalc-cli all    (--pbar V --pgauge V | --pabs V) --t V --density V --co2 V --n2 V [--precision N]\n"
-    "                     [--details] [--json]\n"
-    "  gascalc-cli METHOD --batch [FILE|-] [--precision N] [--delimiter C] [--decimal-comma]\n"
-    "  gascalc-cli --help | --version\n"
-    "\n"
-    "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
-    "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
-    "ignored), an omitted one keeps the box's default. Each option may be given once.\n"
-    "\n"
-    "Units of the boxes, for a value written without a unit:\n"
-    "  gost    pbar mmHg, pgauge kgf/cm2, t C, co2 frac (a mole fraction)\n"
-    "  gerg91  pbar and pgauge MPa, t C, density kg/m3, co2 and n2 % (mol %)\n"
-    "  nx19    pbar and pgauge kgf/cm2, t C, density kg/m3, co2 and n2 % (mol %)\n"
-    "  precision N: results rounded to 0.1 to the power N, N from 0 to 10 (default 4)\n"
-    "\n"
-    "Any value may carry a unit after the number, blanks between allowed, case as written here:\n"
-    "  pressure     Pa kPa MPa bar mbar atm (101325 Pa) kgf/cm2 (0.0980665 MPa) mmHg (133.322387415 Pa)\n"
-    "  temperature  C (or °C) K\n"
-    "  contents     % (mol %) frac (a mole fraction)\n"
-    "  density      kg/m3\n"
-    "The value is converted into the box's unit and typed as 15 significant digits:\n"
-    "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
-    "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
-    "\n"
-    "all runs the three methods on one gas state, each value converted into that method's units (a\n"
-    "value a method does not take is left out for it). The whole state is needed; pressures and\n"
-    "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
-    "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"
-    "  gascalc-cli all --pabs 2.001MPa --t 270K --density 0.6799 --co2 0.0668% --n2 0.8858%\n"
-    "  gost K=0.9538\n"
-    "  gerg91 z=0.9503 K=0.9521\n"
-    "  nx19 z=0.9502 K=0.952\n"
-    "\n"
-    "Output: K=<value> (gost), or z=<value> and K=<value> (gerg91: factor and coefficient; nx19: Zfc and Kc);\n"
-    "  for all one line per method, headed by its name.\n"
-    "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
-    "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
-    "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
-    "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
-    "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
-    "             wins. For all the results are gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K, with an\n"
-    "             error and a warning column per method.\n"
-    "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
-    "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
-    "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
-    "             its error column and skipped.\n"
-    "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
-    "             the output is the same, in the same order, whatever N.\n"
-    "\n"
-    "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
-    "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
-    "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
-    "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
-    "the method defines F (its result is then an extrapolation).\n"
-    "\n"
-    "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
-    "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
-    "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
 
 struct Usage {
     std::string message;
@@ -109,12 +44,6 @@ int parseJobs(const std::string& text) {
         std::stoi(text) < 1 || std::stoi(text) > kMaxJobs)
         throw Usage{"--jobs takes a whole number from 1 to 256, not '" + text + "'"};
     return std::stoi(text);
-}
-
-int parsePrecision(const std::string& text) {
-    const std::optional<int> precision = precisionValue(text);
-    if (!precision) throw Usage{"--precision takes a whole number from 0 to 10, not '" + shown(text) + "'"};
-    return *precision;
 }
 
 Parsed parse(const std::vector<std::string>& args) {
@@ -150,7 +79,10 @@ Parsed parse(const std::vector<std::string>& args) {
             else if (i + 1 < args.size() && (args[i + 1] == "-" || args[i + 1].rfind("--", 0) != 0))
                 p.batchFile = args[++i];
         } else if (option == "precision") {
-            p.inputs.precision = parsePrecision(takeValue());
+            const std::string text = takeValue();
+            const std::optional<int> precision = precisionValue(text);
+            if (!precision) throw Usage{"--precision takes a whole number from 0 to 10, not '" + shown(text) + "'"};
+            p.inputs.precision = *precision;
         } else if (option == "jobs") {
             jobs = parseJobs(takeValue());
         } else if (option == "delimiter") {
@@ -316,7 +248,7 @@ int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
 int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
-            out << kUsage;
+            out << usageText();
             return 0;
         }
         if (a == "--version") {

@@ -11,21 +11,15 @@ namespace gascalc::cli {
 
 namespace {
 
-template <class Scheme>
-Scheme& panel(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
 // GERG-91 mod and NX-19 mod take the same six inputs, under the same names.
-template <class InputPanel>
-std::vector<NamedBox> sixInputs(InputPanel& in) {
+std::vector<NamedBox> sixInputs(const GasStateInputs& in) {
     return {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
             {"density", in.DensityEdit},         {"co2", in.Co2Edit},              {"n2", in.N2Edit}};
 }
 
-MethodPanels gostPanels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_1C46480>(s.GostInputPanel);
-    auto& out = panel<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
+MethodPanels gostPanels(app::MainWindow& s) {
+    auto& in = s.GostInputPanel->built<gost::InputPanel>();
+    auto& out = s.GostResultPanel->built<gost::ResultPanel>();
     return {
         .inputs = {{"pbar", in.BarometricPressureEdit},
                    {"pgauge", in.GaugePressureEdit},
@@ -38,9 +32,9 @@ MethodPanels gostPanels(TClassMainForm_1A57300& s) {
     };
 }
 
-MethodPanels gergPanels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
-    auto& out = panel<TClassChildGroupBox_1C46530>(s.GergResultPanel);
+MethodPanels gergPanels(app::MainWindow& s) {
+    auto& in = s.GergInputPanel->built<gerg91::InputPanel>();
+    auto& out = s.GergResultPanel->built<gerg91::ResultPanel>();
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},
@@ -57,9 +51,9 @@ MethodPanels gergPanels(TClassMainForm_1A57300& s) {
     };
 }
 
-MethodPanels nx19Panels(TClassMainForm_1A57300& s) {
-    auto& in = panel<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
-    auto& out = panel<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
+MethodPanels nx19Panels(app::MainWindow& s) {
+    auto& in = s.Nx19InputPanel->built<nx19::InputPanel>();
+    auto& out = s.Nx19ResultPanel->built<nx19::ResultPanel>();
     return {
         .inputs = sixInputs(in),
         .results = {{"z", out.FactorResultEdit}, {"K", out.CoefficientResultEdit}},

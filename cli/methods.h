@@ -31,7 +31,7 @@ struct Method {
     std::vector<std::string_view> options;     // input option names, in usage order
     std::vector<std::string_view> units;       // the unit each of those boxes takes (cli/units.h); "": none
     std::vector<std::string_view> resultNames;
-    MethodPanels (*panels)(TClassMainForm_1A57300& scheme);
+    MethodPanels (*panels)(app::MainWindow& scheme);
     WarningCheck warnings;  // what a run's inputs and cells call for
 };
 

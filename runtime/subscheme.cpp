@@ -21,15 +21,10 @@ void TClassMultiBase::attach(THIEditMulti* c, THIMultiElement& owner) {
     c->owner = &owner;
 }
 
-THIMultiElement::THIMultiElement(THIWin* parent, void* scheme, int eventOutCount, int dataInCount)
+THIMultiElement::THIMultiElement(THIWin* parent, int eventOutCount, int dataInCount)
     : parentControl(parent),
       eventOut(static_cast<std::size_t>(eventOutCount)),
-      dataIn(static_cast<std::size_t>(dataInCount)),
-      parentScheme(scheme) {}
-
-THIMultiElement::~THIMultiElement() {
-    if (connector != nullptr) delete connector->scheme;
-}
+      dataIn(static_cast<std::size_t>(dataInCount)) {}
 
 void THIMultiElement::setCreator(Creator c) {
     creator = c;
@@ -40,7 +35,8 @@ void THIMultiElement::ensureBuilt() {
     if (connector != nullptr || creator == nullptr) return;
     const bool wasStarted = started();
     setStarted(false);
-    connector = creator(*this, parentControl, parentScheme);
+    built_ = creator(*this, parentControl);
+    connector = built_->connector;
     if (wasStarted) runStartup();
 }
 

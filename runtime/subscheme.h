@@ -58,9 +58,6 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;
 };
 
-// Builds one sub-scheme class and answers its connector.
-using Creator = THIEditMulti* (*)(THIMultiElement& owner, THIWin* parentControl, void* parentScheme);
-
 class TClassMultiBase : public SchemeBase {
 public:
     THIWin* mainControl = nullptr;     // the outermost control; absent without controls
@@ -71,18 +68,19 @@ protected:
     void attach(THIEditMulti* c, THIMultiElement& owner);
 };
 
+// Builds one sub-scheme class for its holder.
+using Creator = std::unique_ptr<TClassMultiBase> (*)(THIMultiElement& owner, THIWin* parentControl);
+
 // The creator routine of a sub-scheme class.
 template <class Scheme>
-THIEditMulti* creatorOf(THIMultiElement& owner, THIWin* parentControl, void* parentScheme) {
-    auto* scheme = new Scheme(owner, parentScheme, parentControl);
-    return scheme->connector;
+std::unique_ptr<TClassMultiBase> creatorOf(THIMultiElement& owner, THIWin* parentControl) {
+    return std::make_unique<Scheme>(owner, parentControl);
 }
 
 // The sub-scheme's holder in the parent scheme: the only thing the parent wires to.
 class THIMultiElement : public Element {
 public:
-    THIMultiElement(THIWin* parentControl, void* parentScheme, int eventOutCount, int dataInCount);
-    ~THIMultiElement() override;  // frees the sub-scheme, if it was built
+    THIMultiElement(THIWin* parentControl, int eventOutCount, int dataInCount);
 
     // Storing the creator builds the sub-scheme at once unless createLazily is set.
     void setCreator(Creator c);
@@ -93,13 +91,22 @@ public:
     // Outer data output i: readRaw through the connector's dataOut[i].
     void dataOut(TData& value, std::uint16_t i);
 
+    // The sub-scheme as the class its creator builds, for those outside the
+    // scheme that name its elements; std::bad_cast for any other class.
+    template <class Scheme>
+    Scheme& built() const {
+        return dynamic_cast<Scheme&>(*built_);
+    }
+
     THIEditMulti* connector = nullptr;
     Creator creator = nullptr;
     THIWin* parentControl = nullptr;
     bool createLazily = false;
     std::vector<Link> eventOut;  // where each outer event output leads in the parent
     std::vector<Link> dataIn;    // where each outer data input reads from in the parent
-    void* parentScheme = nullptr;
+
+private:
+    std::unique_ptr<TClassMultiBase> built_;  // the sub-scheme, once built
 };
 
 // The connector inside a sub-scheme: the only thing inner elements wire to for outer points.

@@ -2,26 +2,9 @@
 // order with its settings. The wiring is in input_wiring.cpp.
 #include "methods/gerg91/input_panel.h"
 
-#include "methods/style.h"
-
 namespace gascalc {
 
-using style::kBold;
-using style::kRegular;
-using style::kWhite;
-
-namespace {
-
-constexpr int kEditHeight = 20;
-
-WinSettings editSettings(int left, int top, int width) {
-    return {.rect = {left, top, width, kEditHeight}, .color = platform::kColorWindow, .font = kBold};
-}
-
-}  // namespace
-
-TClassChildGroupBox_1C44DD0::TClassChildGroupBox_1C44DD0(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : parentScheme(scheme) {
+gerg91::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     createElements(parentControl);
     attach(connector, owner);
     wireOuterPoints();
@@ -32,29 +15,8 @@ TClassChildGroupBox_1C44DD0::TClassChildGroupBox_1C44DD0(THIMultiElement& owner,
     mainControl = GergInputBox;
 }
 
-void TClassChildGroupBox_1C44DD0::label(const char* caption, Rect rect) {
-    make<THILabel>(GergInputBox, WinSettings{.rect = rect, .color = kWhite, .font = kRegular}, caption);
-}
-
-THIEdit* TClassChildGroupBox_1C44DD0::input(const char* initialText, int left, int top, int width) {
-    return make<THIEdit>(GergInputBox, editSettings(left, top, width), EditSettings{.initialText = initialText});
-}
-
-// A hidden value cell: a number box that carries one intermediate result as text.
-THIEdit* TClassChildGroupBox_1C44DD0::cell(int left, int top, int width) { return input("0", left, top, width); }
-
-THIMathParse* TClassChildGroupBox_1C44DD0::formula(int argCount, const char* text) {
-    return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
-}
-
-THIMath* TClassChildGroupBox_1C44DD0::math(MathOperation operation, double operand1Default, double operand2Default) {
-    return make<THIMath>(MathSettings{
-        .operation = operation, .operand1Default = operand1Default, .operand2Default = operand2Default});
-}
-
-void TClassChildGroupBox_1C44DD0::createElements(THIWin* parentControl) {
-    GergInputBox = make<THIGroupBox>(parentControl, WinSettings{.rect = {9, 30, 355, 103}, .color = kWhite, .font = kRegular},
-                                     "Исходные данные");
+void gerg91::InputPanel::createElements(THIWin* parentControl) {
+    GergInputBox = makeBox(parentControl, "Исходные данные");
     connector = make<THIEditMulti>(2, 2);
     XeFormula = formula(2, "1- %1 - %2");
     GaugePressureEdit = input("1.2", 10, 75, 60);
@@ -65,16 +27,13 @@ void TClassChildGroupBox_1C44DD0::createElements(THIWin* parentControl) {
     TemperatureEdit = input("2", 100, 35, 100);
     DensityEdit = input("0.68", 225, 35, 110);
     label("Плотность, кг/м3", {225, 18, 94, 17});
-    PrecisionEdit = make<THIEdit>(GergInputBox, editSettings(225, 75, 75),
-                                  EditSettings{.initialText = "0.0001", .valueKind = ValueKind::Text, .readOnly = true});
+    PrecisionEdit = precisionBox();
     KFormula = formula(3, "round(%2/%1,%3)");
     label("СО2, %", {100, 62, 39, 12});
     Co2Edit = input("0.200", 100, 75, 50);
     N2Edit = input("1.000", 155, 75, 45);
     label("N2, %", {155, 61, 32, 12});
-    PrecisionScroll = make<THIScrollBar>(
-        GergInputBox, WinSettings{.rect = {300, 75, 40, 20}, .color = platform::kColorBtnHighlight, .font = kRegular},
-        ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4, .vertical = true, .notifyMode = 0});
+    PrecisionScroll = precisionStepper();
     PrecisionBase = make<THIMemory>(TData::string("0.1"));
     label("Р бар. МРа", {10, 20, 60, 17});
     BarometricPressureEdit = input("0.1005", 10, 35, 60);

@@ -14,36 +14,20 @@
 // the wiring below keeps each one as drawn.
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
-namespace gascalc {
+namespace gascalc::gerg91 {
 
-class TClassChildGroupBox_1C44DD0 : public TClassMultiBase {
+class InputPanel : public MethodPanel, public GasStateInputs {
 public:
-    TClassChildGroupBox_1C44DD0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
-
-    void* parentScheme;
+    InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
     // The elements in creation order, which is also the stacking order of the
     // controls; the labels between them are created in place and have no field.
+    // The inputs and the precision selector are declared in the bases.
     THIGroupBox* GergInputBox;
-    THIMathParse* XeFormula;
-    THIEdit* GaugePressureEdit;
-    THIMath* PrecisionMath;
-    THIEdit* TemperatureEdit;
-    THIEdit* DensityEdit;
-    THIEdit* PrecisionEdit;
-    THIMathParse* KFormula;
-    THIEdit* Co2Edit;
-    THIEdit* N2Edit;
-    THIScrollBar* PrecisionScroll;
-    THIMemory* PrecisionBase;
-    THIEdit* BarometricPressureEdit;
-    THIMath* XaMath;
     THIEdit* XaEdit;
     THIEdit* KEdit;
-    THIMath* XyMath;
     THIHub* CalcHub;
     THIEdit* XyEdit;
     THIEdit* XeEdit;
@@ -51,73 +35,71 @@ public:
     THIMathParse* ZcFormula;
     THIMathParse* MeFormula;
     THIEdit* MeEdit;
-    THIGetData* XaReader;
-    THIGetData* XyReader;
     THIGetData* DensityReader;
-    THIMathParse* HFormula;
     THIEdit* HEdit;
     THIMath* TMath;
     THIEdit* TEdit;
     THIEdit* B1Edit;
-    THIMathParse* B1Formula;
-    THIMathParse* B2Formula;
     THIEdit* B2Edit;
-    THIMathParse* B23Formula;
     THIEdit* B23Edit;
-    THIGetData* TReader;
     THIEdit* B3Edit;
-    THIMathParse* B3Formula;
-    THIMathParse* C1Formula;
     THIEdit* C1Edit;
-    THIMathParse* C2Formula;
     THIEdit* C2Edit;
-    THIMathParse* C3Formula;
     THIEdit* C3Edit;
-    THIMathParse* C223Formula;
     THIEdit* C223Edit;
-    THIMathParse* C233Formula;
     THIEdit* C233Edit;
-    THIMathParse* BStarFormula;
     THIEdit* BStarEdit;
-    THIMathParse* CStarFormula;
     THIEdit* CStarEdit;
     THIMathParse* BmFormula;
     THIEdit* BmEdit;
-    THIMathParse* CmFormula;
     THIEdit* CmEdit;
-    THIGetData* XeReader;
     THIMathParse* bFormula;
     THIEdit* bEdit;
     THIEdit* PabsEdit;
-    THIMath* PabsMath;
     THIMathParse* C0Formula;
     THIEdit* C0Edit;
     THIMathParse* B0Formula;
     THIEdit* B0Edit;
-    THIMathParse* A1Formula;
     THIEdit* A1Edit;
-    THIMathParse* A0Formula;
     THIEdit* A0Edit;
     THIMathParse* A2Formula;
     THIEdit* A2Edit;
-    THIMathParse* zFormula;
     THIEdit* zEdit;
     THIGetData* PrecisionReader;
 
 private:
+    // Elements only the panel's own wiring reaches.
+    THIMathParse* XeFormula;
+    THIMathParse* KFormula;
+    THIMath* XaMath;
+    THIMath* XyMath;
+    THIGetData* XaReader;
+    THIGetData* XyReader;
+    THIMathParse* HFormula;
+    THIMathParse* B1Formula;
+    THIMathParse* B2Formula;
+    THIMathParse* B23Formula;
+    THIGetData* TReader;
+    THIMathParse* B3Formula;
+    THIMathParse* C1Formula;
+    THIMathParse* C2Formula;
+    THIMathParse* C3Formula;
+    THIMathParse* C223Formula;
+    THIMathParse* C233Formula;
+    THIMathParse* BStarFormula;
+    THIMathParse* CStarFormula;
+    THIMathParse* CmFormula;
+    THIGetData* XeReader;
+    THIMath* PabsMath;
+    THIMathParse* A1Formula;
+    THIMathParse* A0Formula;
+    THIMathParse* zFormula;
+
     void createElements(THIWin* parentControl);
     void wireOuterPoints();
-    void wirePrecisionSelector();
     void wireFirstStage();
     void wireSecondStage();
     void wireCalcHub();
-
-    // Creation helpers: each makes one element inside GergInputBox.
-    void label(const char* caption, Rect rect);
-    THIEdit* input(const char* initialText, int left, int top, int width);
-    THIEdit* cell(int left, int top, int width);
-    THIMathParse* formula(int argCount, const char* text);
-    THIMath* math(MathOperation operation, double operand1Default, double operand2Default);
 };
 
-}  // namespace gascalc
+}  // namespace gascalc::gerg91

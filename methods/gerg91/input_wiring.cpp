@@ -18,7 +18,7 @@ Link relay(THIGetData* reader, std::uint16_t output) { return to<&THIGetData::va
 
 }  // namespace
 
-void TClassChildGroupBox_1C44DD0::wireOuterPoints() {
+void gerg91::InputPanel::wireOuterPoints() {
     connector->eventIn[0] = to<&THIWin::show>(GergInputBox);
     connector->eventIn[1] = to<&THIHub::fireAll>(CalcHub);
     connector->dataOut[0] = valueOf(zEdit);
@@ -27,14 +27,7 @@ void TClassChildGroupBox_1C44DD0::wireOuterPoints() {
 
 // The step is 0.1 to the power of the stepper's position; moving it only
 // rewrites PrecisionEdit, the next calculation reads it.
-void TClassChildGroupBox_1C44DD0::wirePrecisionSelector() {
-    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
-    PrecisionBase->valueEvent = calcOf(PrecisionMath);
-    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
-    PrecisionMath->resultEvent = setTextOf(PrecisionEdit);
-}
-
-void TClassChildGroupBox_1C44DD0::wireFirstStage() {
+void gerg91::InputPanel::wireFirstStage() {
     XaReader->source = valueOf(XaEdit);
     XyReader->source = valueOf(XyEdit);
     DensityReader->source = valueOf(DensityEdit);
@@ -72,7 +65,7 @@ void TClassChildGroupBox_1C44DD0::wireFirstStage() {
     HFormula->resultEvent = setTextOf(HEdit);
 }
 
-void TClassChildGroupBox_1C44DD0::wireSecondStage() {
+void gerg91::InputPanel::wireSecondStage() {
     B1Formula->argSources[0] = valueOf(HEdit);
     B1Formula->argSources[1] = resultOf(TMath);
     B1Formula->resultEvent = setTextOf(B1Edit);
@@ -152,7 +145,7 @@ void TClassChildGroupBox_1C44DD0::wireSecondStage() {
 
 // Every element runs after all of its providers, so each value it reads was
 // written in the same calculation unless its writer failed; output 29 is unwired.
-void TClassChildGroupBox_1C44DD0::wireCalcHub() {
+void gerg91::InputPanel::wireCalcHub() {
     CalcHub->outputs[0] = calcOf(PabsMath);
     CalcHub->outputs[1] = calcOf(XaMath);
     CalcHub->outputs[2] = calcOf(XyMath);

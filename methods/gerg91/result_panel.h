@@ -1,4 +1,4 @@
-// The GERG-91 mod result sub-scheme: two read-only boxes that show K and z.
+// The GERG-91 mod result panel: z and K as read-only texts.
 //
 // Outer points:
 //   eventIn[0]  show the latest z and K (each box pulls its dataIn slot)
@@ -7,21 +7,15 @@
 //   dataIn[1]   K
 #pragma once
 
-#include "runtime/elements.h"
+#include "methods/two_box_result_panel.h"
 
-namespace gascalc {
+namespace gascalc::gerg91 {
 
-class TClassChildGroupBox_1C46530 : public TClassMultiBase {
+class ResultPanel : public TwoBoxResultPanel {
 public:
-    TClassChildGroupBox_1C46530(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    void* parentScheme;
-
-    // The elements in creation order; the two labels have no field.
-    THIGroupBox* GergResultBox;
-    THIEdit* FactorResultEdit;
-    THIEdit* CoefficientResultEdit;
-    THIHub* ResultHub;
+    THIGroupBox* const GergResultBox = ResultBox;
 };
 
-}  // namespace gascalc
+}  // namespace gascalc::gerg91

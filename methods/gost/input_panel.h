@@ -10,26 +10,26 @@
 //   dataOut[4]  rounding step, as text
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
-namespace gascalc {
+namespace gascalc::gost {
 
-class TClassChildGroupBox_1C46480 : public TClassMultiBase {
+class InputPanel : public MethodPanel {
 public:
-    TClassChildGroupBox_1C46480(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIGroupBox* GostInputBox;
     THIEditMulti* Connector;
     THIEdit* Co2FractionEdit;
     THIEdit* GaugePressureEdit;
     THIEdit* BarometricPressureEdit;
     THIEdit* TemperatureEdit;
-    THIMath* PrecisionMath;
-    THIScrollBar* PrecisionScroll;
-    THIEdit* PrecisionEdit;
-    THIMemory* PrecisionBase;
-    void* parentScheme;
+
+private:
+    void createElements(THIWin* parentControl);
+    void wireOuterPoints();
+
+    // Elements only the panel's own wiring reaches.
+    THIGroupBox* GostInputBox = nullptr;
 };
 
-}  // namespace gascalc
+}  // namespace gascalc::gost

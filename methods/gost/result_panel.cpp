@@ -7,8 +7,7 @@ namespace gascalc {
 using style::control;
 using style::kWhite;
 
-TClassChildGroupBox_1C468A0::TClassChildGroupBox_1C468A0(THIMultiElement& owner, void* scheme, THIWin* parentControl)
-    : parentScheme(scheme) {
+gost::ResultPanel::ResultPanel(THIMultiElement& owner, THIWin* parentControl) {
     GostResultBox = make<THIGroupBox>(parentControl, control({9, 160, 348, 70}, kWhite),
                                       "Коэфициент сжимаемости согласно ГОСТ 8.563.2-97");
     Connector = make<THIEditMulti>(2, 0);

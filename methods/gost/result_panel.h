@@ -13,16 +13,22 @@
 
 namespace gascalc {
 
-class TClassChildGroupBox_1C468A0 : public TClassMultiBase {
-public:
-    TClassChildGroupBox_1C468A0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+namespace gost {
 
-    THIGroupBox* GostResultBox;
+class ResultPanel : public TClassMultiBase {
+public:
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
+
     THIEditMulti* Connector;
     THIMathParse* GostFormula;
     THIEdit* GostResultEdit;
-    void* parentScheme;
+
+private:
+    // Elements only the panel's own wiring reaches.
+    THIGroupBox* GostResultBox = nullptr;
 };
+
+}  // namespace gost
 
 // The five values the formula reads, one outer data input each.
 inline constexpr std::uint16_t kGostInputCount = 5;

@@ -1,13 +1,6 @@
 #include "methods/nx19/input_panel.h"
 
-#include "methods/style.h"
-
 namespace gascalc {
-
-using style::kWhite;
-using style::control;
-using platform::kColorBtnHighlight;
-using platform::kColorWindow;
 
 namespace {
 
@@ -22,57 +15,45 @@ constexpr const char* kFFormula =
 
 }  // namespace
 
-TClassChildGroupBox_179D450::TClassChildGroupBox_179D450(THIMultiElement& owner, void* scheme,
-                                                         THIWin* parentControl)
-    : parentScheme(scheme) {
-    Nx19InputBox = make<THIGroupBox>(parentControl, control({9, 30, 355, 103}, kWhite), "Исходные данные");
+nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
+    Nx19InputBox = makeBox(parentControl, "Исходные данные");
     auto* multi = make<THIEditMulti>(2, 2);
     createInputs();
     createCells();
     createCalculation();
     attach(multi, owner);
     wireOuterPoints();
-    wirePrecision();
+    wirePrecisionSelector();
     wireFirstStage();
     wireWorkingChain();
     wireStandardChain();
     mainControl = Nx19InputBox;
 }
 
-void TClassChildGroupBox_179D450::createInputs() {
-    THIWin* box = Nx19InputBox;
-    const auto number = [](const char* text) { return EditSettings{.initialText = text}; };
-    GaugePressureEdit = make<THIEdit>(box, control({10, 75, 60, 20}, kColorWindow, true), number("0.1"));
-    GaugePressureLabel = make<THILabel>(box, control({9, 61, 77, 12}, kWhite), "Pизб, кгс/см2");
-    TemperatureLabel = make<THILabel>(box, control({100, 20, 88, 17}, kWhite), "Температура, *С");
-    TemperatureEdit = make<THIEdit>(box, control({100, 35, 100, 20}, kColorWindow, true), number("20"));
-    DensityEdit = make<THIEdit>(box, control({225, 35, 110, 20}, kColorWindow, true), number("0.7"));
-    DensityLabel = make<THILabel>(box, control({225, 18, 94, 17}, kWhite), "Плотность, кг/м3");
-    PrecisionEdit = make<THIEdit>(box, control({225, 75, 75, 20}, kColorWindow, true),
-                                  EditSettings{.initialText = "0.0001", .valueKind = ValueKind::Text, .readOnly = true});
-    PrecisionLabel = make<THILabel>(box, control({225, 60, 94, 12}, kWhite), "Точность расчета");
-    Co2Label = make<THILabel>(box, control({100, 62, 39, 12}, kWhite), "СО2, %");
-    Co2Edit = make<THIEdit>(box, control({100, 75, 50, 20}, kColorWindow, true), number("0.05"));
-    N2Edit = make<THIEdit>(box, control({155, 75, 45, 20}, kColorWindow, true), number("0.65"));
-    N2Label = make<THILabel>(box, control({155, 61, 32, 12}, kWhite), "N2, %");
-    PrecisionScroll = make<THIScrollBar>(box, control({300, 75, 40, 20}, kColorBtnHighlight),
-                                         ScrollSettings{.min = 0, .max = 10, .page = 32, .position = 4,
-                                                        .vertical = true, .notifyMode = 0});
-    BarometricPressureLabel = make<THILabel>(box, control({10, 20, 80, 17}, kWhite), "Р бар. кгс/см2");
-    BarometricPressureEdit = make<THIEdit>(box, control({10, 35, 60, 20}, kColorWindow, true), number("1.03322"));
+void nx19::InputPanel::createInputs() {
+    GaugePressureEdit = input("0.1", 10, 75, 60);
+    GaugePressureLabel = label("Pизб, кгс/см2", {9, 61, 77, 12});
+    TemperatureLabel = label("Температура, *С", {100, 20, 88, 17});
+    TemperatureEdit = input("20", 100, 35, 100);
+    DensityEdit = input("0.7", 225, 35, 110);
+    DensityLabel = label("Плотность, кг/м3", {225, 18, 94, 17});
+    PrecisionEdit = precisionBox();
+    PrecisionLabel = label("Точность расчета", {225, 60, 94, 12});
+    Co2Label = label("СО2, %", {100, 62, 39, 12});
+    Co2Edit = input("0.05", 100, 75, 50);
+    N2Edit = input("0.65", 155, 75, 45);
+    N2Label = label("N2, %", {155, 61, 32, 12});
+    PrecisionScroll = precisionStepper();
+    BarometricPressureLabel = label("Р бар. кгс/см2", {10, 20, 80, 17});
+    BarometricPressureEdit = input("1.03322", 10, 35, 60);
 }
 
-THIEdit* TClassChildGroupBox_179D450::cell(int left, int top, int width) {
-    return make<THIEdit>(Nx19InputBox, control({left, top, width, 20}, kColorWindow, true),
-                         EditSettings{.initialText = "0"});
-}
-
-THILabel* TClassChildGroupBox_179D450::cellLabel(const char* caption, int left, int top) {
-    return make<THILabel>(Nx19InputBox, control({left, top, 25, 13}, kWhite), caption);
+THILabel* nx19::InputPanel::cellLabel(const char* caption, int left, int top) {
+    return label(caption, {left, top, 25, 13});
 }
 
 // Below the box's visible 103 pixels (or right of its 355), so clipped, not hidden.
-void TClassChildGroupBox_179D450::createCells() {
+void nx19::InputPanel::createCells() {
     PpkEdit = cell(5, 265);         PpkLabel = cellLabel("Pпк", 5, 245);
     PaEdit = cell(55, 265);         PaLabel = cellLabel("Ра", 55, 245);
     TaEdit = cell(160, 265);        TaLabel = cellLabel("Та", 160, 245);
@@ -102,11 +83,7 @@ void TClassChildGroupBox_179D450::createCells() {
     ZfcEdit = cell(383, 308);       ZfcLabel = cellLabel("Zфc", 386, 288);
 }
 
-THIMathParse* TClassChildGroupBox_179D450::formula(int argCount, const char* text) {
-    return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
-}
-
-void TClassChildGroupBox_179D450::createCalculation() {
+void nx19::InputPanel::createCalculation() {
     CalcHub = make<THIHub>(7, 1);
     PabsFormula = formula(2, "(%1 + %2)*0.0980665");
     PpkFormula = formula(3, "2.9585*(1.608-0.05994*%1+%2/100-0.392*%3/100)");
@@ -153,7 +130,7 @@ void TClassChildGroupBox_179D450::createCalculation() {
     PaStdReader = make<THIGetData>(2);
 }
 
-void TClassChildGroupBox_179D450::wireOuterPoints() {
+void nx19::InputPanel::wireOuterPoints() {
     connector->eventIn[0] = to<&THIWin::show>(Nx19InputBox);
     connector->eventIn[1] = to<&THIHub::fireAll>(CalcHub);
     connector->dataOut[0] = to<&THIEdit::value>(ZfcEdit);
@@ -174,15 +151,8 @@ void TClassChildGroupBox_179D450::wireOuterPoints() {
     PaStdReader->source = to<&THIEdit::value>(PaStdEdit);
 }
 
-void TClassChildGroupBox_179D450::wirePrecision() {
-    PrecisionScroll->positionEvent = to<&THIMemory::reset>(PrecisionBase);
-    PrecisionBase->valueEvent = to<&THIMath::calc>(PrecisionMath);
-    PrecisionMath->operand2Source = to<&THIScrollBar::position>(PrecisionScroll);
-    PrecisionMath->resultEvent = to<&THIEdit::setText>(PrecisionEdit);
-}
-
 // Rows 1 to 7, started one after the other by CalcHub.
-void TClassChildGroupBox_179D450::wireFirstStage() {
+void nx19::InputPanel::wireFirstStage() {
     CalcHub->outputs[0] = to<&THIMathParse::calc>(PabsFormula);
     CalcHub->outputs[1] = to<&THIMathParse::calc>(PpkFormula);
     CalcHub->outputs[2] = to<&THIMathParse::calc>(PaFormula);
@@ -221,7 +191,7 @@ void TClassChildGroupBox_179D450::wireFirstStage() {
 }
 
 // Rows 8 to 14: each written cell starts the next formula.
-void TClassChildGroupBox_179D450::wireWorkingChain() {
+void nx19::InputPanel::wireWorkingChain() {
     DTaEdit->changeEvent = to<&THIMathParse::calc>(FFormula);
     FFormula->argSources[0] = to<&THIGetData::value>(PaResultReader, 0);
     FFormula->argSources[1] = to<&THIGetData::value>(DTaReader, 0);
@@ -264,7 +234,7 @@ void TClassChildGroupBox_179D450::wireWorkingChain() {
 }
 
 // Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc.
-void TClassChildGroupBox_179D450::wireStandardChain() {
+void nx19::InputPanel::wireStandardChain() {
     ZfcEdit->changeEvent = to<&THIMathParse::calc>(TpkStdFormula);
     TpkStdFormula->argSources[0] = to<&THIGetData::value>(DensityReader, 2);
     TpkStdFormula->argSources[1] = to<&THIGetData::value>(Co2Reader, 2);

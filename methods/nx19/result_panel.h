@@ -7,22 +7,15 @@
 //   dataIn[1]   Кc, shown in CoefficientResultEdit (the left-hand box)
 #pragma once
 
-#include "runtime/elements.h"
+#include "methods/two_box_result_panel.h"
 
-namespace gascalc {
+namespace gascalc::nx19 {
 
-class TClassChildGroupBox_179D2F0 : public TClassMultiBase {
+class ResultPanel : public TwoBoxResultPanel {
 public:
-    TClassChildGroupBox_179D2F0(THIMultiElement& owner, void* parentScheme, THIWin* parentControl);
+    ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    void* parentScheme;
-
-    THIGroupBox* Nx19ResultBox = nullptr;
-    THILabel* CoefficientLabel = nullptr;
-    THIEdit* FactorResultEdit = nullptr;
-    THILabel* FactorLabel = nullptr;
-    THIEdit* CoefficientResultEdit = nullptr;
-    THIHub* ResultHub = nullptr;
+    THIGroupBox* const Nx19ResultBox = ResultBox;
 };
 
-}  // namespace gascalc
+}  // namespace gascalc::nx19

@@ -10,7 +10,7 @@ namespace {
 class Banner : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel.setCreator(&creatorOf<TClassMultiElement_1C46B60>);
+        panel.setCreator(&creatorOf<app::Banner>);
         button.mouseDownEvent = to<&THIMultiElement::eventIn>(&panel, 0);
         button.mouseUpEvent = to<&THIMultiElement::eventIn>(&panel, 1);
         panel.eventOut[1] = to<&THIButton::setCaption>(&button);
@@ -19,7 +19,7 @@ protected:
 
     Runtime runtime;
     Runtime::Use use{runtime};
-    THIMultiElement panel{nullptr, nullptr, 2, 1};
+    THIMultiElement panel{nullptr, 2, 1};
     THIButton button{nullptr, WinSettings{.rect = {15, 200, 335, 25}, .font = {}}, "ВЕРЛАНТА"};
 };
 

@@ -79,7 +79,7 @@ QString resultsOn(QWidget* panel) {
     return texts.join(QLatin1String("; "));
 }
 
-int render(gascalc::TClassMainForm_1A57300& scheme, const QString& dir) {
+int render(gascalc::app::MainWindow& scheme, const QString& dir) {
     QWidget* main = widgetOf(scheme.MainForm);
     auto* tabs = qobject_cast<QTabWidget*>(widgetOf(scheme.MethodTabs));
     auto* bar = main ? main->findChild<QMenuBar*>() : nullptr;
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     Application application(argc, argv);
-    return gascalc::app::runMainScheme([&](gascalc::TClassMainForm_1A57300& scheme) {
+    return gascalc::app::runMainScheme([&](gascalc::app::MainWindow& scheme) {
         QApplication::processEvents();
         return render(scheme, dir);
     });

@@ -34,7 +34,7 @@ protected:
 
     static QWidget* window(const THIMultiElement* help) { return widget(boxOf(help)); }
     static QPlainTextEdit* memo(const THIMultiElement* help) {
-        return qobject_cast<QPlainTextEdit*>(widget(static_cast<HelpWindowScheme*>(help->connector->scheme)->HelpMemo));
+        return qobject_cast<QPlainTextEdit*>(widget(help->built<HelpWindowScheme>().HelpMemo));
     }
     static std::vector<QWidget*> shownHelpWindows() {
         std::vector<QWidget*> shown;

@@ -19,13 +19,13 @@ protected:
                                              platform::FormSpec{.caption = "main"});
         about.parentControl = main.get();
         licence.parentControl = main.get();
-        about.setCreator(&creatorOf<TClassChildForm_1C44B10>);
-        licence.setCreator(&creatorOf<TClassChildForm_1C44C70>);
+        about.setCreator(&creatorOf<app::AboutWindow>);
+        licence.setCreator(&creatorOf<app::LicenceWindow>);
         runtime.goLive();
         runtime.runStartup();
     }
     static HelpWindowScheme& scheme(THIMultiElement& holder) {
-        return *static_cast<HelpWindowScheme*>(holder.connector->scheme);
+        return holder.built<HelpWindowScheme>();
     }
     void open(THIMultiElement& holder) {
         TData v;
@@ -35,8 +35,8 @@ protected:
     Runtime runtime;
     Runtime::Use use{runtime};
     std::unique_ptr<THIMainForm> main;
-    THIMultiElement about{nullptr, nullptr, 0, 0};
-    THIMultiElement licence{nullptr, nullptr, 0, 0};
+    THIMultiElement about{nullptr, 0, 0};
+    THIMultiElement licence{nullptr, 0, 0};
 };
 
 TEST_F(HelpWindows, HiddenAtStartShownByTheirItem) {

@@ -25,11 +25,6 @@ namespace {
 
 using testing::widget;
 
-template <class Scheme>
-Scheme& sub(const THIMultiElement* panel) {
-    return *static_cast<Scheme*>(panel->connector->scheme);
-}
-
 class KeyboardOnScreen : public testing::SchemeOnScreen {
 protected:
     void SetUp() override {
@@ -54,19 +49,19 @@ protected:
     std::vector<QWidget*> stopsOf(int tab) const {
         std::vector<const THIWin*> controls;
         if (tab == 0) {
-            auto& in = sub<TClassChildGroupBox_1C46480>(scheme->GostInputPanel);
-            auto& out = sub<TClassChildGroupBox_1C468A0>(scheme->GostResultPanel);
+            auto& in = scheme->GostInputPanel->built<gost::InputPanel>();
+            auto& out = scheme->GostResultPanel->built<gost::ResultPanel>();
             controls = {in.Co2FractionEdit, in.TemperatureEdit,   in.GaugePressureEdit, in.BarometricPressureEdit,
                         in.PrecisionEdit,   in.PrecisionScroll,   scheme->GostCalcButton, out.GostResultEdit};
         } else if (tab == 1) {
-            auto& in = sub<TClassChildGroupBox_1C44DD0>(scheme->GergInputPanel);
-            auto& out = sub<TClassChildGroupBox_1C46530>(scheme->GergResultPanel);
+            auto& in = scheme->GergInputPanel->built<gerg91::InputPanel>();
+            auto& out = scheme->GergResultPanel->built<gerg91::ResultPanel>();
             controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
                         in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
                         scheme->GergCalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
         } else {
-            auto& in = sub<TClassChildGroupBox_179D450>(scheme->Nx19InputPanel);
-            auto& out = sub<TClassChildGroupBox_179D2F0>(scheme->Nx19ResultPanel);
+            auto& in = scheme->Nx19InputPanel->built<nx19::InputPanel>();
+            auto& out = scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
             controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
                         in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
                         scheme->Nx19CalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
@@ -111,7 +106,7 @@ TEST_F(KeyboardOnScreen, NoControlOutOfSightKeepsTheFocus) {
     EXPECT_NE(std::find(gost.begin(), gost.end(), focused()), gost.end()) << "starts on a control out of sight";
 
     auto* temperature = qobject_cast<QLineEdit*>(
-        widget(sub<TClassChildGroupBox_1C46480>(scheme->GostInputPanel).TemperatureEdit));
+        widget(scheme->GostInputPanel->built<gost::InputPanel>().TemperatureEdit));
     temperature->setFocus(Qt::MouseFocusReason);
     chooseTab(1);
     EXPECT_EQ(focused(), tabRow());

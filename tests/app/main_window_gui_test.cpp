@@ -27,6 +27,7 @@
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "tests/app/on_screen.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
@@ -39,11 +40,11 @@ using testing::OnScreen;
 
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
-    TClassChildGroupBox_1C46480& gostInput() {
-        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
+    gost::InputPanel& gostInput() {
+        return scheme->GostInputPanel->built<gost::InputPanel>();
     }
-    TClassChildGroupBox_1C468A0& gostResult() {
-        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
+    gost::ResultPanel& gostResult() {
+        return scheme->GostResultPanel->built<gost::ResultPanel>();
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -152,11 +153,11 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
 // The GERG-91 mod tab: the user picks it and clicks the "Расчитать" on view.
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
-    TClassChildGroupBox_1C44DD0& in() {
-        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme->GergInputPanel->connector->scheme);
+    gerg91::InputPanel& in() {
+        return scheme->GergInputPanel->built<gerg91::InputPanel>();
     }
-    TClassChildGroupBox_1C46530& out() {
-        return *static_cast<TClassChildGroupBox_1C46530*>(scheme->GergResultPanel->connector->scheme);
+    gerg91::ResultPanel& out() {
+        return scheme->GergResultPanel->built<gerg91::ResultPanel>();
     }
 };
 
@@ -191,11 +192,11 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 // The NX-19 mod tab: its panels, typed inputs, the stepper and the button.
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
-    TClassChildGroupBox_179D450& in() {
-        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
+    nx19::InputPanel& in() {
+        return scheme->Nx19InputPanel->built<nx19::InputPanel>();
     }
-    TClassChildGroupBox_179D2F0& out() {
-        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
+    nx19::ResultPanel& out() {
+        return scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
     }
 };
 
@@ -234,7 +235,7 @@ TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(10000);
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         QWidget* about = widget(s.AboutWindow->connector->scheme->mainControl);
         QWidget* licence = widget(s.LicenceWindow->connector->scheme->mainControl);
         QTimer::singleShot(0, widget(s.MainForm), [&] {
@@ -259,7 +260,7 @@ TEST_F(ProgramOnScreen, ClosingTheWindowEndsTheRunCleanly) {
 // creation, sub-schemes included, freed everything the run made.
 TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
     std::vector<std::string> results;
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         QWidget* client = platform::qt::containerOf(s.MainForm->view());
         for (int tab = 0; tab < 3; ++tab) {
             qobject_cast<QTabWidget*>(widget(s.MethodTabs))->setCurrentIndex(tab);
@@ -267,9 +268,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = *static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme);
-        const auto& gerg = *static_cast<TClassChildGroupBox_1C46530*>(s.GergResultPanel->connector->scheme);
-        const auto& nx19 = *static_cast<TClassChildGroupBox_179D2F0*>(s.Nx19ResultPanel->connector->scheme);
+        const auto& gost = s.GostResultPanel->built<gost::ResultPanel>();
+        const auto& gerg = s.GergResultPanel->built<gerg91::ResultPanel>();
+        const auto& nx19 = s.Nx19ResultPanel->built<nx19::ResultPanel>();
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

@@ -12,24 +12,19 @@
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
-#include "tests/runtime/current_scheme.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
 
-struct Box {
-    std::string caption, text;
-    platform::BoxOwner owner;
-};
+using testing::Box;
+using testing::boxOf;
 
 // Collects message boxes and shell requests while a test runs.
 class Services : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousBox = platform::setMessageBoxService([this](std::string_view caption, std::string_view text,
-                                                            platform::BoxOwner owner) {
-            boxes.push_back({std::string(caption), std::string(text), owner});
-        });
+        previousBox = platform::setMessageBoxService(testing::collecting(boxes));
         previousShell = platform::setShellService(
             [this](std::string_view target, std::string_view) { opened.emplace_back(target); });
     }
@@ -45,28 +40,10 @@ protected:
 };
 
 // The main scheme built quietly and started, without windows.
-class MainWindow : public Services {
+class MainWindow : public ::testing::Test, public testing::MainScheme {
 protected:
-    void SetUp() override {
-        Services::SetUp();
-        host.emplace();
-        scheme = &host->scheme();
-    }
-    void TearDown() override {
-        host.reset();
-        Services::TearDown();
-    }
-
-    // A sub-scheme's outermost control, or null while its class is not built.
-    static THIWin* boxOf(const THIMultiElement* panel) {
-        return panel->connector ? panel->connector->scheme->mainControl : nullptr;
-    }
-    TClassChildGroupBox_1C46480& gostInput() {
-        return *static_cast<TClassChildGroupBox_1C46480*>(scheme->GostInputPanel->connector->scheme);
-    }
-    TClassChildGroupBox_1C468A0& gostResult() {
-        return *static_cast<TClassChildGroupBox_1C468A0*>(scheme->GostResultPanel->connector->scheme);
-    }
+    gost::InputPanel& gostInput() { return scheme->GostInputPanel->built<gost::InputPanel>(); }
+    gost::ResultPanel& gostResult() { return scheme->GostResultPanel->built<gost::ResultPanel>(); }
     // The control the user sees at a point of the main window.
     THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
     // The main window's children from the top down.
@@ -80,9 +57,6 @@ protected:
             if (w != nullptr) v.push_back(w);
         return v;
     }
-
-    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
 };
 
 // Points inside the shared rectangles of the input panels, the buttons, the
@@ -235,11 +209,11 @@ TEST_F(Entry, SchemeInfoIsABoxWithoutOwner) {
 TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
     bool live = false, visible = false;
     std::string result;
-    const int rc = app::runMainScheme([&](TClassMainForm_1A57300& s) {
+    const int rc = app::runMainScheme([&](app::MainWindow& s) {
         live = isLive();
         visible = s.MainForm->visible();
         s.GostCalcButton->clicked();
-        result = static_cast<TClassChildGroupBox_1C468A0*>(s.GostResultPanel->connector->scheme)->GostResultEdit->text();
+        result = s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
         s.MainForm->closeRequested();
         return 7;
     });

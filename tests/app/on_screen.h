@@ -27,7 +27,7 @@ inline QWidget* widget(const THIWin* element) {
 }
 
 // Picks a menu item as the user does: a click at the item on the main window's menu bar.
-inline void chooseMenuItem(const TClassMainForm_1A57300& scheme, int item) {
+inline void chooseMenuItem(const app::MainWindow& scheme, int item) {
     auto* bar = widget(scheme.MainForm)->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     ASSERT_LT(item, bar->actions().size());
@@ -81,8 +81,8 @@ protected:
     }
     QWidget* client() const { return platform::qt::containerOf(scheme->MainForm->view()); }
 
-    std::optional<CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
+    std::optional<CurrentScheme<app::MainWindow>> host;
+    app::MainWindow* scheme = nullptr;
 };
 
 }  // namespace gascalc::testing

@@ -147,6 +147,33 @@ TEST(Batch, SemicolonsDecimalCommasAndPrecision) {
     EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error,warning\n15,1,,\n");
 }
 
+// --precision and the precision column read a precision alike: digits only,
+// from 0 to 10, leading zeros allowed.
+TEST(Batch, ThePrecisionColumnReadsAsTheOption) {
+    struct Case {
+        const char* text;
+        const char* k;  // "" where it is refused
+    };
+    const Case cases[] = {{"0", "1"}, {"7", "0.9965023"}, {"010", "0.9965022914"}, {"11", ""},
+                          {"-0", ""}, {"+1", ""},         {"1.5", ""},            {"x", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = c.text;
+        const Ran option = run({"gost", "--t", "20", "--precision", text});
+        const Ran column = run({"gost", "--batch"}, "t,precision\n20," + text + "\n");
+        if (*c.k != '\0') {
+            EXPECT_EQ(option.out, std::string("K=") + c.k + "\n");
+            EXPECT_EQ(column.out, "t,precision,K,error,warning\n20," + text + "," + c.k + ",,\n");
+        } else {
+            EXPECT_EQ(option.status, 2);
+            EXPECT_NE(option.err.find("--precision takes a whole number from 0 to 10, not '" + text + "'"),
+                      std::string::npos);
+            EXPECT_EQ(column.out, "t,precision,K,error,warning\n20," + text +
+                                      ",,line 2: precision: '" + text + "' is not a whole number from 0 to 10,\n");
+        }
+    }
+}
+
 TEST(Batch, AHeaderItCannotUseIsAUsageError) {
     const Ran unknown = run({"gost", "--batch"}, "pbar,density\n750,0.7\n");
     EXPECT_EQ(unknown.status, 2);

@@ -48,15 +48,10 @@ struct Panel {
     THIButton* calculate;
 };
 
-template <class Scheme>
-Scheme& sub(THIMultiElement* holder) {
-    return *static_cast<Scheme*>(holder->connector->scheme);
-}
-
-Panel panelOf(TClassMainForm_1A57300& s, const std::string& method) {
+Panel panelOf(app::MainWindow& s, const std::string& method) {
     if (method == "gost") {
-        auto& in = sub<TClassChildGroupBox_1C46480>(s.GostInputPanel);
-        auto& out = sub<TClassChildGroupBox_1C468A0>(s.GostResultPanel);
+        auto& in = s.GostInputPanel->built<gost::InputPanel>();
+        auto& out = s.GostResultPanel->built<gost::ResultPanel>();
         return {0,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"co2", in.Co2FractionEdit}},
@@ -65,8 +60,8 @@ Panel panelOf(TClassMainForm_1A57300& s, const std::string& method) {
                 s.GostCalcButton};
     }
     if (method == "gerg91") {
-        auto& in = sub<TClassChildGroupBox_1C44DD0>(s.GergInputPanel);
-        auto& out = sub<TClassChildGroupBox_1C46530>(s.GergResultPanel);
+        auto& in = s.GergInputPanel->built<gerg91::InputPanel>();
+        auto& out = s.GergResultPanel->built<gerg91::ResultPanel>();
         return {1,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
@@ -74,8 +69,8 @@ Panel panelOf(TClassMainForm_1A57300& s, const std::string& method) {
                 in.PrecisionScroll,
                 s.GergCalcButton};
     }
-    auto& in = sub<TClassChildGroupBox_179D450>(s.Nx19InputPanel);
-    auto& out = sub<TClassChildGroupBox_179D2F0>(s.Nx19ResultPanel);
+    auto& in = s.Nx19InputPanel->built<nx19::InputPanel>();
+    auto& out = s.Nx19ResultPanel->built<nx19::ResultPanel>();
     return {2,
             {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
              {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
@@ -163,8 +158,8 @@ protected:
         return shown;
     }
 
-    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
+    std::optional<testing::CurrentScheme<app::MainWindow>> host;
+    app::MainWindow* scheme = nullptr;
 };
 
 TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {

@@ -11,38 +11,24 @@
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
 #include "platform/services.h"
-#include "tests/runtime/current_scheme.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
 
 const std::string kCalcError = "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ";
 
-struct Box {
-    std::string caption;
-    std::string text;
-    bool operator==(const Box&) const = default;
-};
+using testing::Box;
+using testing::type;
 
 Box calcError(int position) { return {"String-Debug", kCalcError + std::to_string(position)}; }
 
-void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
-
-class Gerg91Scheme {
+class Gerg91Scheme : public testing::MainScheme {
 public:
-    Gerg91Scheme() : host_(collecting(boxes)) {}
+    gerg91::InputPanel& in() { return scheme->GergInputPanel->built<gerg91::InputPanel>(); }
+    gerg91::ResultPanel& out() { return scheme->GergResultPanel->built<gerg91::ResultPanel>(); }
 
-    Gerg91Scheme(const Gerg91Scheme&) = delete;
-    Gerg91Scheme& operator=(const Gerg91Scheme&) = delete;
-
-    TClassChildGroupBox_1C44DD0& in() {
-        return *static_cast<TClassChildGroupBox_1C44DD0*>(scheme_->GergInputPanel->connector->scheme);
-    }
-    TClassChildGroupBox_1C46530& out() {
-        return *static_cast<TClassChildGroupBox_1C46530*>(scheme_->GergResultPanel->connector->scheme);
-    }
-
-    void click() { scheme_->GergCalcButton->clicked(); }
+    void click() { scheme->GergCalcButton->clicked(); }
     // Drag the stepper's thumb to a position and let go, as the control reports it.
     void moveStepper(int position) {
         in().PrecisionScroll->scrollAction(platform::ScrollCode::ThumbPosition, position);
@@ -58,20 +44,6 @@ public:
             if (auto* edit = dynamic_cast<THIEdit*>(child)) texts.push_back(edit->text());
         return texts;
     }
-
-    std::vector<Box> boxes;
-
-private:
-    static platform::Services collecting(std::vector<Box>& boxes) {
-        platform::Services services = platform::currentServices();
-        services.messageBox = [&boxes](std::string_view caption, std::string_view text, platform::BoxOwner) {
-            boxes.push_back({std::string(caption), std::string(text)});
-        };
-        return services;
-    }
-
-    testing::CurrentScheme<TClassMainForm_1A57300> host_;
-    TClassMainForm_1A57300* scheme_ = &host_.scheme();
 };
 
 class Gerg91 : public ::testing::Test, public Gerg91Scheme {};

@@ -8,41 +8,37 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "tests/app/scheme_fixture.h"
 
 namespace gascalc {
 namespace {
 
-struct Box {
-    std::string caption, text;
-};
+using testing::type;
 
 // The two panels held and joined as the main window holds them; message boxes collected.
 class GostPanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime.services().messageBox = [this](std::string_view caption, std::string_view text, auto) {
-            boxes.push_back({std::string(caption), std::string(text)});
-        };
+        runtime.services().messageBox = testing::collecting(boxes);
         for (std::uint16_t i = 0; i < 5; ++i) results.dataIn[i] = to<&THIMultiElement::dataOut>(&inputs, i);
-        inputs.setCreator(&creatorOf<TClassChildGroupBox_1C46480>);
-        results.setCreator(&creatorOf<TClassChildGroupBox_1C468A0>);
+        inputs.setCreator(&creatorOf<gost::InputPanel>);
+        results.setCreator(&creatorOf<gost::ResultPanel>);
         runtime.goLive();
     }
 
-    TClassChildGroupBox_1C46480& in() { return *static_cast<TClassChildGroupBox_1C46480*>(inputs.connector->scheme); }
-    TClassChildGroupBox_1C468A0& out() { return *static_cast<TClassChildGroupBox_1C468A0*>(results.connector->scheme); }
+    gost::InputPanel& in() { return inputs.built<gost::InputPanel>(); }
+    gost::ResultPanel& out() { return results.built<gost::ResultPanel>(); }
     std::string calculate() {
         TData click;
         results.eventIn(click, 0);
         return out().GostResultEdit->text();
     }
-    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
 
     Runtime runtime;
     Runtime::Use use{runtime};
-    std::vector<Box> boxes;
-    THIMultiElement inputs{nullptr, nullptr, 0, 0};
-    THIMultiElement results{nullptr, nullptr, 0, 5};
+    std::vector<testing::Box> boxes;
+    THIMultiElement inputs{nullptr, 0, 0};
+    THIMultiElement results{nullptr, 0, 5};
 };
 
 TEST_F(GostPanels, InitialInputsGiveTheCoefficient) {
@@ -83,17 +79,17 @@ TEST_F(GostPanels, ArrowsStepAndStopAtTheEnds) {
 
 TEST_F(GostPanels, InputsThatAreNotNumbers) {
     struct Case {
-        THIEdit* TClassChildGroupBox_1C46480::*box;
+        THIEdit* gost::InputPanel::*box;
         const char* typed;
         const char* shown;   // what the box holds afterwards
         const char* result;  // with the other inputs at their defaults
     };
     const Case cases[] = {
-        {&TClassChildGroupBox_1C46480::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "1,5", "15", "0.9961"},
-        {&TClassChildGroupBox_1C46480::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
-        {&TClassChildGroupBox_1C46480::BarometricPressureEdit, "765x", "765", "0.9961"},
+        {&gost::InputPanel::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
+        {&gost::InputPanel::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
+        {&gost::InputPanel::TemperatureEdit, "1,5", "15", "0.9961"},
+        {&gost::InputPanel::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
+        {&gost::InputPanel::BarometricPressureEdit, "765x", "765", "0.9961"},
     };
     for (const Case& c : cases) {
         THIEdit* box = in().*c.box;

@@ -4,7 +4,7 @@
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
-#include "tests/runtime/current_scheme.h"
+#include "tests/app/scheme_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +61,8 @@ Reference reference(const Gas& g) {
 
 // ---- the fixture ----
 
-struct Box {
-    std::string caption, text;
-    platform::BoxOwner owner;
-};
+using testing::Box;
+using testing::type;
 
 // Counts the change notifications of a cell and hands each one on unchanged.
 struct DeliveryCounter {
@@ -78,30 +76,14 @@ struct DeliveryCounter {
 
 // The main scheme built quietly and started, without windows, with the
 // NX-19 mod tab chosen.
-class Nx19Panels : public ::testing::Test {
+class Nx19Panels : public ::testing::Test, public testing::MainScheme {
 protected:
-    void SetUp() override {
-        platform::Services services = platform::currentServices();
-        services.messageBox = [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
-            boxes.push_back({std::string(caption), std::string(text), owner});
-        };
-        host.emplace(std::move(services));
-        scheme = &host->scheme();
-        scheme->MethodTabs->tabSelected(2);
-    }
-    void TearDown() override {
-        host.reset();
-    }
+    void SetUp() override { scheme->MethodTabs->tabSelected(2); }
 
-    TClassChildGroupBox_179D450& in() {
-        return *static_cast<TClassChildGroupBox_179D450*>(scheme->Nx19InputPanel->connector->scheme);
-    }
-    TClassChildGroupBox_179D2F0& out() {
-        return *static_cast<TClassChildGroupBox_179D2F0*>(scheme->Nx19ResultPanel->connector->scheme);
-    }
+    nx19::InputPanel& in() { return scheme->Nx19InputPanel->built<nx19::InputPanel>(); }
+    nx19::ResultPanel& out() { return scheme->Nx19ResultPanel->built<nx19::ResultPanel>(); }
 
     void calculate() { scheme->Nx19CalcButton->clicked(); }
-    static void type(THIEdit* box, const std::string& text) { box->userEdited(text, static_cast<int>(text.size())); }
     void enter(const Gas& g) {
         type(in().BarometricPressureEdit, formatReal(g.barometric));
         type(in().GaugePressureEdit, formatReal(g.gauge));
@@ -117,10 +99,6 @@ protected:
     std::string factor() { return out().FactorResultEdit->text(); }
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
-
-    std::optional<testing::CurrentScheme<TClassMainForm_1A57300>> host;
-    TClassMainForm_1A57300* scheme = nullptr;
-    std::vector<Box> boxes;
 };
 
 TEST_F(Nx19Panels, DefaultInputsShowFactorAndCoefficient) {
@@ -152,14 +130,14 @@ TEST_F(Nx19Panels, ChangedInputsAndAnUnchangedZc) {
     const std::string zc = in().ZcEdit->text();
     struct Case {
         const char* name;
-        THIEdit* TClassChildGroupBox_179D450::*box;
+        THIEdit* nx19::InputPanel::*box;
         const char* text;
         const char* factor;
         const char* coefficient;
     };
     const Case cases[] = {
-        {"t = 0", &TClassChildGroupBox_179D450::TemperatureEdit, "0", "0.9972", "0.9992"},
-        {"gauge 10", &TClassChildGroupBox_179D450::GaugePressureEdit, "10", "0.9784", "0.9804"},
+        {"t = 0", &nx19::InputPanel::TemperatureEdit, "0", "0.9972", "0.9992"},
+        {"gauge 10", &nx19::InputPanel::GaugePressureEdit, "10", "0.9784", "0.9804"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/services.h"
@@ -157,7 +158,7 @@ struct Inner : TClassMultiBase {
     static inline int destroyed = 0;
     static inline bool registerAStart = false;
     Probe* probe;
-    Inner(THIMultiElement& owner, void*, THIWin*) {
+    Inner(THIMultiElement& owner, THIWin*) {
         auto* c = make<THIEditMulti>(1, 2);
         probe = new Probe;
         attach(c, owner);
@@ -173,15 +174,19 @@ struct Inner : TClassMultiBase {
     StartRecorder recorder{42};
 };
 
+struct NotBuilt : TClassMultiBase {};
+
 TEST_F(LiveRuntime, SubSchemeForwardsAcrossTheBoundary) {
     Inner::destroyed = 0;
     Probe outside;
     Provider provider{TData::real(1.5)};
     {
-        THIMultiElement holder(nullptr, nullptr, 1, 1);
+        THIMultiElement holder(nullptr, 1, 1);
         holder.eventOut[0] = to<&Probe::take>(&outside);
         holder.setCreator(&creatorOf<Inner>);
         ASSERT_NE(holder.connector, nullptr);
+        EXPECT_EQ(holder.built<Inner>().connector, holder.connector);
+        EXPECT_THROW(holder.built<NotBuilt>(), std::bad_cast);
 
         TData v = TData::integer(4);
         holder.eventIn(v, 0);
@@ -204,7 +209,7 @@ TEST_F(LiveRuntime, LazySubSchemeBuiltAfterStartRunsItsStartRoutines) {
     runStartup();
     StartRecorder::order.clear();
     Inner::registerAStart = true;
-    THIMultiElement holder(nullptr, nullptr, 1, 0);
+    THIMultiElement holder(nullptr, 1, 0);
     holder.createLazily = true;
     holder.setCreator(&creatorOf<Inner>);
     EXPECT_EQ(holder.connector, nullptr);

@@ -3,6 +3,7 @@
 // plain digit-by-digit algorithm below gives, on every value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -22,21 +23,81 @@ double stored(long double x) {
     return d;
 }
 
-long double checked(long double x) {
-    if (!std::isfinite(x)) throw ArithmeticFault();
-    return x;
+// Extended-precision arithmetic done in integers: a value is an integer times
+// a power of two, rounded to the 64-bit significand (fewer below the normal
+// range) to nearest, ties to even, as the FPU rounds. The long double
+// operations of the code under test play no part in it.
+namespace soft {
+
+__extension__ using Wide = unsigned __int128;  // holds a product of two significands
+
+constexpr int kMinNormalExponent = -16382;  // of the leading bit
+constexpr int kMaxExponent = 16383;
+
+int bitLength(Wide v) {
+    int n = 0;
+    for (; v != 0; v >>= 1) ++n;
+    return n;
 }
 
+// value × 2^exponent, plus a little more where inexact is set.
+long double round(Wide value, int exponent, bool inexact) {
+    const int bits = bitLength(value);
+    const int lead = exponent + bits - 1;
+    if (lead > kMaxExponent) throw ArithmeticFault();
+    const int precision = 64 - std::max(0, kMinNormalExponent - lead);
+    const int shift = bits - precision;
+    if (shift <= 0) return std::ldexp(static_cast<long double>(value), exponent);
+    Wide kept = value >> shift;
+    const Wide rest = value - (kept << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (inexact || (kept & 1) != 0))) ++kept;
+    const long double r = std::ldexp(static_cast<long double>(kept), exponent + shift);
+    if (!std::isfinite(r)) throw ArithmeticFault();
+    return r;
+}
+
+struct Parts {
+    std::uint64_t significand;  // leading bit set
+    int exponent;
+};
+
+Parts split(long double x) {
+    int e = 0;
+    const long double fraction = std::frexp(x, &e);
+    return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), e - 64};
+}
+
+long double multiply(long double a, long double b) {
+    const Parts x = split(a), y = split(b);
+    return round(static_cast<Wide>(x.significand) * y.significand, x.exponent + y.exponent, false);
+}
+
+// 1/x as 2^127/m · 2^(−127−e), taken to 128 quotient bits by two long divisions.
+long double reciprocal(long double x) {
+    const Parts p = split(x);
+    const Wide one = static_cast<Wide>(1) << 127;
+    if (p.significand == std::uint64_t{1} << 63) return std::ldexp(1.0L, -p.exponent - 63);
+    const Wide high = one / p.significand;  // below 2^64
+    const Wide rest = (one % p.significand) << 64;
+    const Wide low = rest / p.significand;
+    return round(high << 64 | low, -127 - p.exponent - 64, rest % p.significand != 0);
+}
+
+}  // namespace soft
+
+// 10^k as the runtime forms it: repeated squaring, every product rounded to
+// extended precision, a negative power as the reciprocal.
 long double referencePowerOfTen(std::int32_t k) {
     std::uint32_t n = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
     long double result = 1.0L;
     long double base = 10.0L;
     while (n != 0) {
-        if (n & 1u) result = checked(result * base);
+        if (n & 1u) result = soft::multiply(result, base);
         n >>= 1;
-        if (n != 0) base = checked(base * base);
+        if (n != 0) base = soft::multiply(base, base);
     }
-    return k < 0 ? 1.0L / result : result;
+    return k < 0 ? soft::reciprocal(result) : result;
 }
 
 // Every digit one extended step, every step stored as a double.
@@ -143,6 +204,18 @@ protected:
 
     std::mt19937_64 rng{5};
 };
+
+// Up to 10^27 the power fits the significand: the reference must give it
+// exactly, and its reciprocal as one correctly rounded division.
+TEST(PowerOfTenReference, ExactWhileThePowerFitsTheSignificand) {
+    soft::Wide exact = 1;
+    for (std::int32_t k = 0; k <= 27; ++k, exact *= 10) {
+        const auto power = static_cast<long double>(exact);
+        EXPECT_EQ(referencePowerOfTen(k), power) << k;
+        EXPECT_EQ(referencePowerOfTen(-k), 1.0L / power) << k;
+    }
+    EXPECT_THROW(referencePowerOfTen(4933), ArithmeticFault);
+}
 
 TEST_F(NumberTexts, TheLastPlaceCases) {
     for (const char* text : {"273.15", "0.0980665", "0.1", "0.3", "101.325", "293.15", "1.03322", "0.0001", "9e14",
