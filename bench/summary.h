@@ -21,8 +21,10 @@ public:
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             // A benchmark that runs threads of its own is timed by the clock on the wall.
-            const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
-                                                                      : run.GetAdjustedCPUTime();
+            // Its time type reads "real_time", or "process_time/real_time" when
+            // the CPU time of every thread is measured beside it.
+            const bool wall = run.run_name.time_type.ends_with("real_time");
+            const double time = wall ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
             nanoseconds[run.run_name.function_name] = time / unit * 1e9;
             cpuNanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime() / unit * 1e9;
