@@ -62,12 +62,15 @@ test-windows: build package-windows
 	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^(CaseTable|OnWindows)\.' --output-on-failure
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
+# A test that fails is run once more (and its failure stays in the log): once
+# in several runs the instrumented desktop program, started on a loaded
+# machine, has found no display on a display server that was up.
 test-asan: deps
 	cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGASCALC_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
 # The command-line tests, batches on several threads among them, under
 # ThreadSanitizer: any report fails the test it happens in.

@@ -72,7 +72,9 @@ program_pid=$!
 windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null; }
 # The window that is on view now and was not before ($1: those that were).
 new_window() { windows | grep -vxF "$1" | head -n 1; }
-within_10s 'main=$(windows | head -n 1); [ -n "$main" ]' || fail "no main window: $(cat "$tmp/program.log")"
+within_10s 'main=$(windows | head -n 1); [ -n "$main" ]' ||
+  fail "no main window: $(cat "$tmp/program.log"); the display server $(kill -0 "$xvfb_pid" 2>/dev/null &&
+    echo "is up on $DISPLAY" || echo "has ended: $(cat "$tmp/xvfb.log")")"
 
 # Whether window $1 shows the expected picture $2 (kept in PICTURES).
 matches() {
