@@ -18,6 +18,11 @@ constexpr std::string_view kPrecisionColumn = "precision";
 // Rows handed to a worker at a time: enough that handing over costs little
 // beside the rows' own work, few enough that the first results come soon.
 constexpr std::size_t kChunkRows = 256;
+// A chunk also goes once its records hold this many bytes, and a record slot
+// that held more than kRoomyRecord gives its room back: with long records the
+// rows in flight then take a few megabytes, not chunks full of megabyte rows.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kRoomyRecord = 1024;
 
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
@@ -118,6 +123,8 @@ bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& me
 bool nextRecord(CsvReader& reader, Record& record) {
     errno = 0;
     if (!reader.next(record.fields, record.error)) return false;
+    record.bytes = 0;
+    for (const std::string& field : record.fields) record.bytes += field.size();
     const bool swallowed = !record.error.empty() && reader.lastLine() > reader.line();
     record.place = swallowed ? "lines " + std::to_string(reader.line()) + "–" + std::to_string(reader.lastLine())
                              : "line " + std::to_string(reader.line());
@@ -188,12 +195,14 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     auto inputReady = [&] { return in.rdbuf()->in_avail() > 0; };
     int readError = 0;  // why the input ended, kept from the calculations and writes after it
     auto readRow = [&](Record& row) {
+        if (row.bytes > kRoomyRecord) row = Record{};
         if (nextRecord(reader, row)) return true;
         readError = errno;
         return false;
     };
-    mapInOrder<Record, Result>(options.jobs, kChunkRows, readRow, inputReady,
-                               [&] { return std::make_unique<Calculator>(method); }, computeRow, writeRow);
+    mapInOrder<Record, Result>(
+        options.jobs, kChunkRows, readRow, inputReady, [&] { return std::make_unique<Calculator>(method); },
+        computeRow, writeRow, [](const Record& row) { return row.bytes; }, kChunkBytes);
     if (status == kWriteFailed) return status;
     errno = readError;
     return readFailed(in, err) ? 2 : status;

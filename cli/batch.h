@@ -40,6 +40,7 @@ struct Record {
     std::vector<std::string> fields;
     std::string error;  // the reader's description of a malformed record
     std::string place;  // "line N", or "lines N–M" for a record that swallowed lines
+    std::size_t bytes = 0;  // of its fields
 };
 
 // The next record, a blank line too: every record of the input is a row of
