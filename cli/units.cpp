@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cli/text_escape.h"
+#include "cli/value_text.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
 
@@ -146,8 +147,7 @@ std::string wrongUnitMessage(Quantity quantity, std::string_view written) {
 Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback) {
     // Blanks around the value go; one inside the number refuses it, since the
     // boxes' reader would stop there and take only a part ("2 e 1" as 2).
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    const Written w = splitUnit(trimmedRight(text));
+    const Written w = splitUnit(withoutBlanks(text));
     Reading r;
     r.number = std::string(w.number);
     r.unitText = std::string(w.unit);

@@ -16,12 +16,6 @@ std::string_view withoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::optional<std::string> numberValue(std::string_view text) {
-    const std::string_view value = withoutBlanks(text);
-    if (value.find_first_of(kBlanks) != std::string_view::npos || !acceptsNumber(value)) return std::nullopt;
-    return std::string(value);
-}
-
 std::optional<int> precisionValue(std::string_view text) {
     std::string_view digits = withoutBlanks(text);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
