@@ -8,7 +8,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -29,10 +29,12 @@ inline constexpr std::uint8_t kContinuationMark = 128;
 std::string_view dataTypeName(std::uint8_t code);
 
 // An invalid operation, division by zero or overflow. It ends the operation
-// that caused it; no value ever holds an infinity or a NaN.
-class ArithmeticFault : public std::runtime_error {
+// that caused it; no value ever holds an infinity or a NaN. Made without
+// allocating, so a frame that raises it needs no clean-up for a failed making:
+// a failing formula then unwinds through frames the unwinder barely reads.
+class ArithmeticFault : public std::exception {
 public:
-    ArithmeticFault() : std::runtime_error("arithmetic fault") {}
+    const char* what() const noexcept override { return "arithmetic fault"; }
 };
 
 struct TData {
