@@ -23,6 +23,7 @@ class InputPanel : public MethodInputPanel, public GasStateInputs {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
+    // The labels are created in place and have no field.
     THIGroupBox* Nx19InputBox = nullptr;
 
     // Hidden cells (the visible inputs and the stepper are in the bases).
