@@ -43,7 +43,8 @@ void gerg91::InputPanel::createInputs() {
     BarometricPressureEdit = input("0.1005", 10, 35, 60);
 }
 
-// The composition and the temperature: Xa, Xy, Xэ, Zc, Мэ, Н, Т.
+// The composition and the temperature, Xa, Xy, Xэ, Zc, Мэ, Н and Т, with
+// K's cell and CalcHub drawn among them.
 void gerg91::InputPanel::createComposition() {
     XaMath = math(MathOperation::Divide, 1, 100);
     XaEdit = cell(15, 195, 50);
