@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fuzz/check.h"
+#include "fuzz/live_runtime.h"
 #include "runtime/edit.h"
 
 namespace gascalc {
@@ -64,10 +65,7 @@ struct Values {
 }  // namespace gascalc
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // One live runtime, current on the fuzzing thread for the whole run.
-    static gascalc::Runtime runtime;
-    static gascalc::Runtime::Use use(runtime);
-    runtime.goLive();
+    gascalc::fuzz::liveRuntime().goLive();
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "formula/accessors.h"
 #include "formula/elements.h"
 #include "fuzz/check.h"
+#include "fuzz/live_runtime.h"
 #include "platform/services.h"
 #include "runtime/cp1251.h"
 
@@ -124,9 +125,7 @@ void checkOneCalculation(THIMathParse& element, Delivered& delivered, std::size_
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace gascalc;
-    // One live runtime, current on the fuzzing thread for the whole run.
-    static Runtime runtime;
-    static Runtime::Use use(runtime);
+    Runtime& runtime = fuzz::liveRuntime();
     runtime.services().messageBox = [](std::string_view caption, std::string_view text, platform::BoxOwner) {
         boxes.push_back({std::string(caption), std::string(text)});
     };

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
 namespace gascalc {
 
@@ -21,7 +21,7 @@ struct ResultEvents {
     std::uint16_t raise;
 };
 
-class TwoBoxResultPanel : public TClassMultiBase {
+class TwoBoxResultPanel : public MethodPanel {
 public:
     THIGroupBox* ResultBox;
     THILabel* CoefficientLabel;
@@ -33,8 +33,9 @@ protected:
     TwoBoxResultPanel(THIMultiElement& owner, THIWin* parentControl, const char* caption, ResultEvents events);
 
 private:
-    void create(THIWin* parentControl, const char* caption);
-    void wire(ResultEvents events);
+    void createResults();
+    void wireOuterPoints(ResultEvents events);
+    void wireResults();
 
     THIHub* ResultHub = nullptr;
 };

@@ -11,14 +11,14 @@
 //
 // Which argument reads a cell (a value that went through text and back) and
 // which reads an element's result (the full double) is part of the method:
-// the wiring below keeps each one as drawn.
+// the wiring keeps each one as drawn.
 #pragma once
 
 #include "methods/method_panel.h"
 
 namespace gascalc::gerg91 {
 
-class InputPanel : public MethodPanel, public GasStateInputs {
+class InputPanel : public MethodInputPanel, public GasStateInputs {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
@@ -95,7 +95,10 @@ private:
     THIMathParse* A0Formula;
     THIMathParse* zFormula;
 
-    void createElements(THIWin* parentControl);
+    void createInputs();
+    void createComposition();
+    void createCoefficients();
+    void createCubic();
     void wireOuterPoints();
     void wireFirstStage();
     void wireSecondStage();

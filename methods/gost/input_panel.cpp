@@ -5,16 +5,16 @@
 namespace gascalc {
 
 gost::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
-    createElements(parentControl);
-    attach(Connector, owner);
+    GostInputBox = makeInputBox(parentControl, "Исходные данные");
+    connector = make<THIEditMulti>(1, 5);
+    createInputs();
+    attach(connector, owner);
     wireOuterPoints();
     wirePrecisionSelector();
     mainControl = GostInputBox;
 }
 
-void gost::InputPanel::createElements(THIWin* parentControl) {
-    GostInputBox = makeBox(parentControl, "Исходные данные");
-    Connector = make<THIEditMulti>(1, 5);
+void gost::InputPanel::createInputs() {
     Co2FractionEdit = input("0.0004", 5, 35, 115, style::kWhite);
     GaugePressureEdit = input("2", 5, 75, 115);
     BarometricPressureEdit = input("765", 130, 75, 90);
@@ -31,12 +31,12 @@ void gost::InputPanel::createElements(THIWin* parentControl) {
 }
 
 void gost::InputPanel::wireOuterPoints() {
-    Connector->eventIn[0] = to<&THIWin::show>(GostInputBox);
-    Connector->dataOut[0] = to<&THIEdit::value>(BarometricPressureEdit);
-    Connector->dataOut[1] = to<&THIEdit::value>(GaugePressureEdit);
-    Connector->dataOut[2] = to<&THIEdit::value>(TemperatureEdit);
-    Connector->dataOut[3] = to<&THIEdit::value>(Co2FractionEdit);
-    Connector->dataOut[4] = to<&THIEdit::value>(PrecisionEdit);
+    connector->eventIn[0] = to<&THIWin::show>(GostInputBox);
+    connector->dataOut[0] = valueOf(BarometricPressureEdit);
+    connector->dataOut[1] = valueOf(GaugePressureEdit);
+    connector->dataOut[2] = valueOf(TemperatureEdit);
+    connector->dataOut[3] = valueOf(Co2FractionEdit);
+    connector->dataOut[4] = valueOf(PrecisionEdit);
 }
 
 }  // namespace gascalc

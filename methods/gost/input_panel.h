@@ -14,18 +14,17 @@
 
 namespace gascalc::gost {
 
-class InputPanel : public MethodPanel {
+class InputPanel : public MethodInputPanel {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector;
     THIEdit* Co2FractionEdit;
     THIEdit* GaugePressureEdit;
     THIEdit* BarometricPressureEdit;
     THIEdit* TemperatureEdit;
 
 private:
-    void createElements(THIWin* parentControl);
+    void createInputs();
     void wireOuterPoints();
 
     // Elements only the panel's own wiring reaches.

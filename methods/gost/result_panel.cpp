@@ -1,28 +1,30 @@
 #include "methods/gost/result_panel.h"
 
-#include "methods/style.h"
-
 namespace gascalc {
 
-using style::control;
-using style::kWhite;
-
 gost::ResultPanel::ResultPanel(THIMultiElement& owner, THIWin* parentControl) {
-    GostResultBox = make<THIGroupBox>(parentControl, control({9, 160, 348, 70}, kWhite),
-                                      "Коэфициент сжимаемости согласно ГОСТ 8.563.2-97");
-    Connector = make<THIEditMulti>(2, 0);
-    GostFormula = make<THIMathParse>(MathParseSettings{.argCount = kGostInputCount, .formula = kGostFormula});
-    GostResultEdit = make<THIEdit>(GostResultBox, control({5, 15, 335, 20}, 0xF0CAA6, true),
-                                   EditSettings{.initialText = "0", .valueKind = ValueKind::Text, .readOnly = true});
-    attach(Connector, owner);
-
-    Connector->eventIn[0] = to<&THIMathParse::calc>(GostFormula);
-    Connector->eventIn[1] = to<&THIWin::show>(GostResultBox);
-    for (std::uint16_t i = 0; i < kGostInputCount; ++i)
-        GostFormula->argSources[i] = to<&THIEditMulti::dataIn>(Connector, i);
-    GostFormula->resultEvent = to<&THIEdit::setText>(GostResultEdit);
-
+    GostResultBox = makeResultBox(parentControl, "Коэфициент сжимаемости согласно ГОСТ 8.563.2-97");
+    connector = make<THIEditMulti>(2, 0);
+    createResult();
+    attach(connector, owner);
+    wireOuterPoints();
+    wireFormula();
     mainControl = GostResultBox;
+}
+
+void gost::ResultPanel::createResult() {
+    GostFormula = formula(kGostInputCount, kGostFormula);
+    GostResultEdit = readout({5, 15, 335, 20});
+}
+
+void gost::ResultPanel::wireOuterPoints() {
+    connector->eventIn[0] = calcOf(GostFormula);
+    connector->eventIn[1] = to<&THIWin::show>(GostResultBox);
+}
+
+void gost::ResultPanel::wireFormula() {
+    for (std::uint16_t i = 0; i < kGostInputCount; ++i) GostFormula->argSources[i] = outerInput(i);
+    GostFormula->resultEvent = setTextOf(GostResultEdit);
 }
 
 }  // namespace gascalc

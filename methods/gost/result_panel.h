@@ -8,22 +8,24 @@
 //                  temperature (°C), CO2 mole fraction, rounding step
 #pragma once
 
-#include "formula/elements.h"
-#include "runtime/elements.h"
+#include "methods/method_panel.h"
 
 namespace gascalc {
 
 namespace gost {
 
-class ResultPanel : public TClassMultiBase {
+class ResultPanel : public MethodPanel {
 public:
     ResultPanel(THIMultiElement& owner, THIWin* parentControl);
 
-    THIEditMulti* Connector;
     THIMathParse* GostFormula;
     THIEdit* GostResultEdit;
 
 private:
+    void createResult();
+    void wireOuterPoints();
+    void wireFormula();
+
     // Elements only the panel's own wiring reaches.
     THIGroupBox* GostResultBox = nullptr;
 };

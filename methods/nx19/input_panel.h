@@ -19,10 +19,11 @@
 
 namespace gascalc::nx19 {
 
-class InputPanel : public MethodPanel, public GasStateInputs {
+class InputPanel : public MethodInputPanel, public GasStateInputs {
 public:
     InputPanel(THIMultiElement& owner, THIWin* parentControl);
 
+    // The labels are created in place and have no field.
     THIGroupBox* Nx19InputBox = nullptr;
 
     // Hidden cells (the visible inputs and the stepper are in the bases).
@@ -63,48 +64,12 @@ public:
     THIMathParse* FStdFormula = nullptr;
     THIMathParse* ZcFormula = nullptr;
 
-    // The precision stepper's chain: 0.1 raised to the stepper's position.
-
     // Relays where one source feeds several readers.
     THIGetData* DensityReader = nullptr;
     THIGetData* PrecisionReader = nullptr;
 
 private:
     // Elements only the panel's own wiring reaches.
-    THILabel* GaugePressureLabel = nullptr;
-    THILabel* TemperatureLabel = nullptr;
-    THILabel* DensityLabel = nullptr;
-    THILabel* PrecisionLabel = nullptr;
-    THILabel* Co2Label = nullptr;
-    THILabel* N2Label = nullptr;
-    THILabel* BarometricPressureLabel = nullptr;
-    THILabel* PpkLabel = nullptr;
-    THILabel* PaLabel = nullptr;
-    THILabel* TaLabel = nullptr;
-    THILabel* PabsLabel = nullptr;
-    THILabel* PabsUnitLabel = nullptr;
-    THILabel* TLabel = nullptr;
-    THILabel* TpkLabel = nullptr;
-    THILabel* DTaLabel = nullptr;
-    THILabel* TpkStdLabel = nullptr;
-    THILabel* PaStdLabel = nullptr;
-    THILabel* TaStdLabel = nullptr;
-    THILabel* DTaStdLabel = nullptr;
-    THILabel* FStdLabel = nullptr;
-    THILabel* VoStdLabel = nullptr;
-    THILabel* Q1StdLabel = nullptr;
-    THILabel* QoStdLabel = nullptr;
-    THILabel* V1StdLabel = nullptr;
-    THILabel* V2StdLabel = nullptr;
-    THILabel* ZcLabel = nullptr;
-    THILabel* KcLabel = nullptr;
-    THILabel* V2Label = nullptr;
-    THILabel* FLabel = nullptr;
-    THILabel* QoLabel = nullptr;
-    THILabel* Q1Label = nullptr;
-    THILabel* VoLabel = nullptr;
-    THILabel* V1Label = nullptr;
-    THILabel* ZfcLabel = nullptr;
     THIMathParse* PabsFormula = nullptr;
     THIMathParse* PpkFormula = nullptr;
     THIMathParse* TpkFormula = nullptr;

@@ -35,9 +35,9 @@ constexpr int kMinNormalExponent = -16382;  // of the leading bit
 constexpr int kMaxExponent = 16383;
 
 int bitLength(Wide v) {
-    int n = 0;
-    for (; v != 0; v >>= 1) ++n;
-    return n;
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
 // value × 2^exponent, plus a little more where inexact is set.
@@ -73,15 +73,15 @@ long double multiply(long double a, long double b) {
     return round(static_cast<Wide>(x.significand) * y.significand, x.exponent + y.exponent, false);
 }
 
-// 1/x as 2^127/m · 2^(−127−e), taken to 128 quotient bits by two long divisions.
-long double reciprocal(long double x) {
-    const Parts p = split(x);
-    const Wide one = static_cast<Wide>(1) << 127;
-    if (p.significand == std::uint64_t{1} << 63) return std::ldexp(1.0L, -p.exponent - 63);
-    const Wide high = one / p.significand;  // below 2^64
-    const Wide rest = (one % p.significand) << 64;
-    const Wide low = rest / p.significand;
-    return round(high << 64 | low, -127 - p.exponent - 64, rest % p.significand != 0);
+// a/b as (m·2^63)/n with m and n the significands, taken to 128 quotient bits
+// by two long divisions; the remainder says whether anything is left over.
+long double divide(long double a, long double b) {
+    const Parts x = split(a), y = split(b);
+    const Wide numerator = static_cast<Wide>(x.significand) << 63;
+    const Wide high = numerator / y.significand;  // below 2^64
+    const Wide rest = (numerator % y.significand) << 64;
+    const Wide low = rest / y.significand;
+    return round(high << 64 | low, x.exponent - y.exponent - 63 - 64, rest % y.significand != 0);
 }
 
 }  // namespace soft
@@ -97,7 +97,7 @@ long double referencePowerOfTen(std::int32_t k) {
         n >>= 1;
         if (n != 0) base = soft::multiply(base, base);
     }
-    return k < 0 ? soft::reciprocal(result) : result;
+    return k < 0 ? soft::divide(1.0L, result) : result;
 }
 
 // Every digit one extended step, every step stored as a double.
@@ -130,19 +130,20 @@ double referenceParseReal(std::string_view s) {
     return negative ? -r : r;
 }
 
-// Scaled by single steps of 10, rounded with rint, digits by division.
+// Scaled by single steps of 10, each rounded to extended precision in
+// integers, then rounded with rint, digits by division.
 std::string referenceFormatReal(double x) {
     if (x == 0.0) return "0";
     const bool negative = x < 0;
     long double e = std::fabs(static_cast<long double>(x));
     int p = 15;
     while (5e12L > e) {
-        e *= 10;
+        e = soft::multiply(e, 10);
         --p;
     }
     if (p == 15) {
         while (e >= 1e13L) {
-            e /= 10;
+            e = soft::divide(e, 10);
             ++p;
         }
     }
@@ -150,7 +151,7 @@ std::string referenceFormatReal(double x) {
     for (;;) {
         n = std::rint(e);
         if (n >= 1e14L) break;
-        e *= 10;
+        e = soft::multiply(e, 10);
         --p;
     }
     char digits[15];
@@ -206,13 +207,16 @@ protected:
 };
 
 // Up to 10^27 the power fits the significand: the reference must give it
-// exactly, and its reciprocal as one correctly rounded division.
+// exactly, its reciprocal as one correctly rounded division, and a tenth of it exactly.
 TEST(PowerOfTenReference, ExactWhileThePowerFitsTheSignificand) {
     soft::Wide exact = 1;
     for (std::int32_t k = 0; k <= 27; ++k, exact *= 10) {
         const auto power = static_cast<long double>(exact);
         EXPECT_EQ(referencePowerOfTen(k), power) << k;
         EXPECT_EQ(referencePowerOfTen(-k), 1.0L / power) << k;
+        if (k > 0) {
+            EXPECT_EQ(soft::divide(power, 10), static_cast<long double>(exact / 10)) << k;
+        }
     }
     EXPECT_THROW(referencePowerOfTen(4933), ArithmeticFault);
 }
