@@ -10,26 +10,18 @@ constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
 
 }  // namespace
 
-long double squareRoot(long double x) {
-    if (x < 0) throw ArithmeticFault();
-    return std::sqrt(x);
-}
+long double squareRoot(long double x) { return x < 0 ? kFault : std::sqrt(x); }
 
-long double log2Of(long double x) {
-    if (!(x > 0)) throw ArithmeticFault();
-    return std::log2(x);
-}
+long double log2Of(long double x) { return x > 0 ? std::log2(x) : kFault; }
 
-long double lnOf(long double x) {
-    if (!(x > 0)) throw ArithmeticFault();
-    return std::log(x);
-}
+long double lnOf(long double x) { return x > 0 ? std::log(x) : kFault; }
 
 long double expOf(long double x) { return std::exp2(x * kLog2E); }
 
 double wholePower(double a, std::int32_t n) {
     if (n == 2) return product(a, a);  // the one squaring, rounded once
     long double base = n > 0 ? static_cast<long double>(a) : quotient(1.0L, a);
+    if (isFault(base)) return kFault;  // a^0 of a zero base too
     std::uint32_t k = n > 0 ? static_cast<std::uint32_t>(n) : 0u - static_cast<std::uint32_t>(n);
     long double result = 1.0L;
     while (k != 0) {
@@ -41,12 +33,6 @@ double wholePower(double a, std::int32_t n) {
 }
 
 double realPower(double a, double b) { return stored(expOf(b * lnOf(a))); }
-
-std::int64_t truncToInt64(long double x) {
-    const long double t = std::trunc(x);
-    if (!(t >= -9223372036854775808.0L && t < 9223372036854775808.0L)) throw ArithmeticFault();
-    return static_cast<std::int64_t>(t);
-}
 
 double power(double a, double b) {
     if (b == std::rint(b) && b >= -2147483648.0 && b <= 2147483647.0) {

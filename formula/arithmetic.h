@@ -2,22 +2,32 @@
 // computed in 80-bit extended precision and rounded once to a double. Faults
 // (zero divisor, a logarithm or root outside its domain, a result outside the
 // double range, a value outside the 64-bit integer range) are found by
-// explicit checks and thrown as ArithmeticFault, so no value holds an
-// infinity or a NaN.
+// explicit checks and answered as kFault. A fault is never kept: whoever
+// calls an operation tests its answer with isFault before storing or using
+// it, so no value holds an infinity or a NaN. An operation given kFault
+// answers kFault, so a chain of operations is tested once at its end.
+// (Answering rather than throwing lets a failing formula end as cheaply as a
+// good one: unwinding its nested levels cost many good calculations.)
 #pragma once
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "runtime/data.h"
 
 namespace gascalc::arith {
 
+inline constexpr double kFault = std::numeric_limits<double>::quiet_NaN();
+inline bool isFault(double x) { return std::isnan(x); }
+inline bool isFault(long double x) { return std::isnan(x); }
+
 // Rounds to a double; a result that is no finite double is a fault. An
 // infinity or NaN stays one in the narrowing, so one test covers both.
 inline double stored(double d) {
-    if (!std::isfinite(d)) throw ArithmeticFault();
+    if (!std::isfinite(d)) [[unlikely]]
+        return kFault;
     return d;
 }
 inline double stored(long double x) { return stored(static_cast<double>(x)); }
@@ -45,7 +55,7 @@ inline std::uint64_t significand(double x) { return (std::bit_cast<std::uint64_t
 // Two doubles at most 10 binary orders apart have a sum of at most 64 bits,
 // which the first rounding leaves exact. (A zero or subnormal operand has
 // field 0, below its true order, so the test stays on the safe side.)
-inline double sum(double a, double b) {
+[[gnu::always_inline]] inline double sum(double a, double b) {
     const int apart = detail::exponentField(a) - detail::exponentField(b);
     if (apart >= -10 && apart <= 10) return stored(a + b);
     return stored(static_cast<long double>(a) + b);
@@ -56,7 +66,7 @@ inline double sum(double a, double b) {
 // the rounding. The first rounding lands on the midpoint only when those bits
 // lie within one 64-bit unit of it; elsewhere, and for a normal result, the
 // double product is the model's.
-inline double product(double a, double b) {
+[[gnu::always_inline]] inline double product(double a, double b) {
     const int ea = detail::exponentField(a);
     const int eb = detail::exponentField(b);
     const int field = ea + eb - 1023;  // of the result, or one less
@@ -73,10 +83,7 @@ inline double product(double a, double b) {
 }
 
 // b = 0: fault.
-inline long double quotient(long double a, long double b) {
-    if (b == 0) throw ArithmeticFault();
-    return a / b;
-}
+inline long double quotient(long double a, long double b) { return b == 0 ? kFault : a / b; }
 
 long double squareRoot(long double x);               // x < 0: fault
 long double log2Of(long double x);                   // x <= 0: fault
@@ -89,9 +96,6 @@ long double expOf(long double x);
 double wholePower(double a, std::int32_t n);
 // e^(b·ln a); a <= 0 is a fault.
 double realPower(double a, double b);
-
-// Truncation toward zero to a 64-bit integer; outside that range: fault.
-std::int64_t truncToInt64(long double x);
 
 // The power operator "^" of the formula language.
 double power(double a, double b);

@@ -67,23 +67,19 @@ int THIMathParse::failurePosition() const { return evaluator_.failurePosition();
 double THIMathParse::lastResult() const { return evaluator_.lastResult(); }
 
 bool mathPower(double base, double exponent, double& out) {
-    try {
-        if (exponent == 0) {
-            out = 1.0;
-        } else if (base == 0) {
-            if (exponent < 0) return false;
-            out = 0.0;
-        } else if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0) {
-            out = arith::wholePower(base, static_cast<std::int32_t>(exponent));
-        } else if (base > 0) {
-            out = arith::realPower(base, exponent);
-        } else {
-            return false;
-        }
-        return true;
-    } catch (const ArithmeticFault&) {
+    if (exponent == 0) {
+        out = 1.0;
+    } else if (base == 0) {
+        if (exponent < 0) return false;
+        out = 0.0;
+    } else if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0) {
+        out = arith::wholePower(base, static_cast<std::int32_t>(exponent));
+    } else if (base > 0) {
+        out = arith::realPower(base, exponent);
+    } else {
         return false;
     }
+    return !arith::isFault(out);
 }
 
 THIMath::THIMath(const MathSettings& settings) : settings_(settings), result_(settings.defaultResult) {}
@@ -97,17 +93,17 @@ void THIMath::calc(TData& value) {
         switch (settings_.operation) {
         case MathOperation::Add:
             r = arith::sum(a, b);
-            ok = true;
+            ok = !arith::isFault(r);
             break;
         case MathOperation::Divide:
             if (b != 0) {
                 r = arith::stored(static_cast<long double>(a) / b);
-                ok = true;
+                ok = !arith::isFault(r);
             }
             break;
         case MathOperation::Power: ok = mathPower(a, b, r); break;
         }
-    } catch (const ArithmeticFault&) {
+    } catch (const ArithmeticFault&) {  // an operand text beyond the double range
         ok = false;
     }
     TData out;

@@ -17,11 +17,6 @@ namespace {
 constexpr char kNoToken = '?';
 constexpr double kDegree = 0.017453292519943295;
 
-// The two failure classes raised by the parser; arithmetic faults arrive as
-// ArithmeticFault and count as calculation errors.
-struct SyntaxFault {};
-struct DataFault {};
-
 bool truth(double x) { return x != 0; }
 double flag(bool b) { return b ? 1.0 : 0.0; }
 
@@ -36,7 +31,16 @@ TData formulaErrorMarker(int errorCode) {
 
 bool isFormulaErrorMarker(const TData& value) { return value.isNull() && value.text == kFormulaErrorText; }
 
-// One calculation's reading state: the current token of the formula's stream.
+// One calculation's reading state: the current token of the formula's stream,
+// and the first fault.
+//
+// A fault ends the reading where it is found: its class and the position are
+// kept, and the reading jumps to the end of the stream. Every level above then
+// meets the end, reads nothing more and returns at once; the values it still
+// combines on the way out are thrown away. Nothing is thrown, as unwinding the
+// nested levels would cost many good calculations. Before anything is read
+// from a link, a level that has just read a sub-expression makes sure that
+// no fault came of it.
 class Evaluator::Parser {
 public:
     Parser(Evaluator& ev, std::span<const Link> arguments)
@@ -45,13 +49,35 @@ public:
     // The characters consumed so far: the reading position − 1.
     int position() const { return token_->end; }
 
+    // kNoError, or the class of the first fault and where it was found.
+    int fault() const { return fault_; }
+    int faultPosition() const { return faultPosition_; }
+
     double formula() {
         const double r = comparison();
-        if (tok() != Tok::End) throw SyntaxFault();
+        if (tok() != Tok::End) fail(kSyntaxError);
         return r;
     }
 
+    // Out of line and cold: the levels keep only a test and a jump for it.
+    [[gnu::noinline, gnu::cold]] void fail(int errorCode) {
+        if (fault_ != kNoError) return;
+        fault_ = errorCode;
+        faultPosition_ = position();
+        token_ = last_;
+    }
+
 private:
+    bool ok() const { return fault_ == kNoError; }
+
+    // The answer of an operation, which fails the reading if it is a fault.
+    // (A fault is the one answer that is no finite double; asked that way, the
+    // test folds into the one the operation made.)
+    double checked(double x) {
+        if (!std::isfinite(x)) [[unlikely]] fail(kCalculationError);
+        return x;
+    }
+
     // The stream ends with End or Empty, which nothing reads past.
     void next() {
         if (token_ != last_) ++token_;
@@ -62,17 +88,22 @@ private:
 
     bool isWord(Name n) const { return tok() == Tok::Name && name() == n; }
 
-    void expect(Tok t) const {
-        if (tok() != t) throw SyntaxFault();
+    bool expect(Tok t) {
+        if (tok() == t) return ok();
+        fail(kSyntaxError);
+        return false;
+    }
+
+    // The closing token of a form, then the token after it.
+    bool closeWith(Tok t) {
+        if (expect(t)) next();
+        return ok();
     }
 
     // Grammar levels, loosest first.
 
-    // The nesting depth is counted down by hand, not by a guard: a fault ends
-    // the whole reading, and a frame with nothing to clean up costs the unwinder
-    // nothing, where a failing row would otherwise pay at every level.
     double comparison() {
-        if (++depth_ > kMaxNesting) throw SyntaxFault();
+        if (++depth_ > kMaxNesting) fail(kSyntaxError);
         double left = additive();
         for (;;) {
             const Tok op = tok();
@@ -101,7 +132,7 @@ private:
             const bool minus = tok() == Tok::Minus;
             next();
             const double right = multiplicative();
-            left = arith::sum(left, minus ? -right : right);
+            left = checked(arith::sum(left, minus ? -right : right));
         }
         return left;
     }
@@ -113,7 +144,7 @@ private:
                 const bool divide = tok() == Tok::Slash;
                 next();
                 const double right = power();
-                left = divide ? arith::stored(arith::quotient(left, right)) : arith::product(left, right);
+                left = checked(divide ? arith::stored(arith::quotient(left, right)) : arith::product(left, right));
             } else if (isWord(Name::Div) || isWord(Name::Mod)) {
                 const bool div = name() == Name::Div;
                 next();
@@ -126,19 +157,22 @@ private:
 
     // Both operands rounded to 64-bit integers; the quotient truncated toward
     // zero, the remainder with the sign of the dividend.
-    static double integerDivision(bool div, double a, double b) {
-        const std::int64_t x = roundToInt64(a);
-        const std::int64_t y = roundToInt64(b);
+    double integerDivision(bool div, double a, double b) {
+        const std::optional<std::int64_t> x = nearestInt64(a);
+        const std::optional<std::int64_t> y = nearestInt64(b);
         // The one quotient beyond the 64-bit range traps on the hardware, for mod as well.
-        if (y == 0 || (x == INT64_MIN && y == -1)) throw ArithmeticFault();
-        return static_cast<double>(div ? x / y : x % y);
+        if (!x || !y || *y == 0 || (*x == INT64_MIN && *y == -1)) {
+            fail(kCalculationError);
+            return 0;
+        }
+        return static_cast<double>(div ? *x / *y : *x % *y);
     }
 
     [[gnu::always_inline]] double power() {
         double left = sign();
         while (tok() == Tok::Caret) {
             next();
-            left = arith::power(left, sign());
+            left = checked(arith::power(left, sign()));
         }
         return left;
     }
@@ -167,7 +201,10 @@ private:
         switch (tok()) {
         case Tok::Integer:
         case Tok::Real:
-            if (token_->valueFault) throw ArithmeticFault();
+            if (token_->valueFault) {
+                fail(kCalculationError);
+                return 0;
+            }
             [[fallthrough]];
         case Tok::Hex: {
             const double v = token_->value;
@@ -182,14 +219,8 @@ private:
             return v;
         }
         case Tok::Name: return named();
-        default: throw SyntaxFault();
+        default: fail(kSyntaxError); return 0;
         }
-    }
-
-    // The closing token of a form, then the token after it.
-    void closeWith(Tok t) {
-        expect(t);
-        next();
     }
 
     // Constants and functions.
@@ -204,21 +235,21 @@ private:
         case Name::Mod:
         case Name::And:
         case Name::Or:
-        case Name::Xor: throw SyntaxFault();
+        case Name::Xor: fail(kSyntaxError); return 0;
         default: break;
         }
         next();
-        expect(Tok::LParen);
+        if (!expect(Tok::LParen)) return 0;
         next();
         const double x = comparison();
         switch (f) {
         case Name::Atan:
         case Name::Log: {
-            expect(Tok::Comma);
+            if (!expect(Tok::Comma)) return 0;
             next();
             const double second = comparison();
-            closeWith(Tok::RParen);
-            return f == Name::Atan ? functions::atan(x, second, ev_.angleFactor_) : functions::log(x, second);
+            if (!closeWith(Tok::RParen)) return 0;
+            return checked(f == Name::Atan ? functions::atan(x, second, ev_.angleFactor_) : functions::log(x, second));
         }
         case Name::Round:
         case Name::Frac:
@@ -228,8 +259,8 @@ private:
                 next();
                 step = comparison();
             }
-            closeWith(Tok::RParen);
-            return functions::stepped(f, x, step);
+            if (!closeWith(Tok::RParen)) return 0;
+            return checked(functions::stepped(f, x, step));
         }
         case Name::Min:
         case Name::Max: {
@@ -243,8 +274,8 @@ private:
             return best;
         }
         default:
-            closeWith(Tok::RParen);
-            return functions::unary(f, x, ev_.angleFactor_);
+            if (!closeWith(Tok::RParen)) return 0;
+            return checked(functions::unary(f, x, ev_.angleFactor_));
         }
     }
 
@@ -252,13 +283,16 @@ private:
 
     double argument() {
         next();
-        expect(Tok::Integer);
+        if (!expect(Tok::Integer)) return 0;
         const std::int32_t n = token_->integer;
         if (n == 0) {
             next();
             return ev_.lastResult_;
         }
-        if (n < 0 || static_cast<std::size_t>(n) > arguments_.size()) throw SyntaxFault();
+        if (n < 0 || static_cast<std::size_t>(n) > arguments_.size()) {
+            fail(kSyntaxError);
+            return 0;
+        }
         const auto slot = static_cast<std::size_t>(n - 1);
         next();
         if (tok() == Tok::LBracket) return indexed(arguments_[slot]);
@@ -272,9 +306,10 @@ private:
         if (ev_.cachedIn_[slot] == ev_.calculation_) return ev_.cache_[slot];
         int marker = kNoError;
         const double x = readPlain(arguments_[slot], marker);
-        // Thrown once the value read is gone, so the unwinder has nothing to destroy here.
-        if (marker == kSyntaxError) throw SyntaxFault();
-        if (marker == kCalculationError) throw DataFault();
+        if (marker != kNoError) {
+            fail(marker);
+            return 0;
+        }
         ev_.cache_[slot] = x;
         ev_.cachedIn_[slot] = ev_.calculation_;
         return x;
@@ -282,7 +317,7 @@ private:
 
     // The number read, or the class of error a formula error marker carries.
     // Kept out of line with the other readers that hold a value, so that the
-    // grammar levels that call them have nothing to destroy when a fault unwinds.
+    // grammar levels stay free of clean-ups.
     [[gnu::noinline]] double readPlain(const Link& link, int& marker) {
         TData v;
         readValue(ev_.event_, link, nullptr, v);
@@ -293,27 +328,29 @@ private:
         return toReal(v);
     }
 
-    // %N[i] of an Array, %N[i, j] of a Matrix.
+    // %N[i] of an Array, %N[i, j] of a Matrix; a source or element that is
+    // not there is a calculation error.
     [[gnu::noinline]] double indexed(const Link& link) {
         next();
         const double i = comparison();
+        if (!ok()) return 0;
         TData source;
         readRaw(link, source);
         TData element;
         if (tok() == Tok::Comma) {
-            if (!source.is(DataType::Matrix)) throw DataFault();
+            if (!source.is(DataType::Matrix)) return dataFault();
             next();
             const double j = comparison();
-            closeWith(Tok::RBracket);
+            if (!closeWith(Tok::RBracket)) return 0;
             auto* matrix = dynamic_cast<MatrixAccessor*>(ValueAccessor::find(source.intValue));
-            if (matrix == nullptr) throw DataFault();
+            if (matrix == nullptr) return dataFault();
             matrix->element(roundToInt64(i), roundToInt64(j), element);
-            if (element.isNull()) throw DataFault();
+            if (element.isNull()) return dataFault();
         } else {
-            if (!source.is(DataType::Array)) throw DataFault();
-            closeWith(Tok::RBracket);
+            if (!source.is(DataType::Array)) return dataFault();
+            if (!closeWith(Tok::RBracket)) return 0;
             auto* array = dynamic_cast<ArrayAccessor*>(ValueAccessor::find(source.intValue));
-            if (array == nullptr || !array->element(TData::real(i), element)) throw DataFault();
+            if (array == nullptr || !array->element(TData::real(i), element)) return dataFault();
         }
         return toReal(element);
     }
@@ -322,11 +359,16 @@ private:
     [[gnu::noinline]] double requested(const Link& link) {
         next();
         const double x = comparison();
-        closeWith(Tok::RParen);
+        if (!closeWith(Tok::RParen)) return 0;
         TData v = TData::real(x);
         readRaw(link, v);
-        if (v.isNull()) throw DataFault();
+        if (v.isNull()) return dataFault();
         return toReal(v);
+    }
+
+    double dataFault() {
+        fail(kCalculationError);
+        return 0;
     }
 
     Evaluator& ev_;
@@ -334,6 +376,8 @@ private:
     const Token* last_;
     std::span<const Link> arguments_;
     int depth_ = 0;
+    int fault_ = kNoError;
+    int faultPosition_ = -1;
 };
 
 Evaluator::Evaluator() { setFormula({}); }
@@ -372,20 +416,22 @@ bool Evaluator::calculate(const TData& event, std::span<const Link> arguments) {
     if (failurePosition_ != -1) lastResult_ = defaultResult_;
     errorCode_ = kNoError;
     Parser parser(*this, arguments);
+    double r = 0;
     try {
-        const double r = parser.formula();
-        if (integerResult_) roundToInt64(r);
+        r = parser.formula();
+    } catch (const ArithmeticFault&) {
+        // Raised while an argument was read: a text beyond the double range,
+        // an index beyond the 64-bit range.
+        parser.fail(kCalculationError);
+    }
+    if (parser.fault() == kNoError && integerResult_ && !nearestInt64(r)) parser.fail(kCalculationError);
+    if (parser.fault() == kNoError) [[likely]] {
         lastResult_ = r;
         failurePosition_ = -1;
         return true;
-    } catch (const SyntaxFault&) {
-        errorCode_ = kSyntaxError;
-    } catch (const ArithmeticFault&) {
-        errorCode_ = kCalculationError;
-    } catch (const DataFault&) {
-        errorCode_ = kCalculationError;
     }
-    failurePosition_ = parser.position();
+    errorCode_ = parser.fault();
+    failurePosition_ = parser.faultPosition();
     return false;
 }
 

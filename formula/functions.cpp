@@ -61,7 +61,7 @@ long double value(Name f, long double x, long double angle) {
     case Name::Sqrt: return squareRoot(x);
     case Name::Abs: return x >= 0 ? x : -x;
     case Name::Sign: return x < 0 ? -1.0L : (x > 0 ? 1.0L : x);
-    default: throw ArithmeticFault();  // not a function of one argument
+    default: return kFault;  // not a function of one argument
     }
 }
 
@@ -79,8 +79,14 @@ double stepped(Name f, double x, double step) {
     const long double q = quotient(x, step);
     long double whole;
     switch (f) {
-    case Name::Round: whole = static_cast<long double>(roundToInt64(q)); break;
-    case Name::Trunc: whole = static_cast<long double>(truncToInt64(q)); break;
+    case Name::Round:
+    case Name::Trunc: {
+        const long double n = f == Name::Round ? std::rint(q) : std::trunc(q);
+        if (!fitsInt64(n)) return kFault;
+        // Through the integer, as the hardware stores it: a zero comes back unsigned.
+        whole = static_cast<long double>(static_cast<std::int64_t>(n));
+        break;
+    }
     default: whole = q - std::trunc(q); break;
     }
     return stored(whole * step);

@@ -1,5 +1,5 @@
 // The built-in functions of the formula language, computed in extended
-// precision and rounded once; faults are thrown as ArithmeticFault.
+// precision and rounded once; a fault is answered as arith::kFault.
 #pragma once
 
 #include "formula/names.h"

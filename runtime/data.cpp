@@ -179,11 +179,16 @@ TData& TData::makeBreak() {
     return *this;
 }
 
-std::int64_t roundToInt64(long double x) {
+std::optional<std::int64_t> nearestInt64(long double x) {
     const long double r = std::rint(x);  // default rounding: nearest, ties to even
-    // Both bounds are exact in extended precision.
-    if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) throw ArithmeticFault();
+    if (!fitsInt64(r)) return std::nullopt;
     return static_cast<std::int64_t>(r);
+}
+
+std::int64_t roundToInt64(long double x) {
+    const std::optional<std::int64_t> n = nearestInt64(x);
+    if (!n) throw ArithmeticFault();
+    return *n;
 }
 
 std::int32_t toInteger(const TData& d) {

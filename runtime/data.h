@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,9 @@ inline constexpr std::uint8_t kContinuationMark = 128;
 std::string_view dataTypeName(std::uint8_t code);
 
 // An invalid operation, division by zero or overflow. It ends the operation
-// that caused it; no value ever holds an infinity or a NaN. Made without
-// allocating, so a frame that raises it needs no clean-up for a failed making:
-// a failing formula then unwinds through frames the unwinder barely reads.
+// that caused it; no value ever holds an infinity or a NaN. (The formula
+// engine answers its faults instead, see formula/arithmetic.h.) Made without
+// allocating, so a frame that raises it needs no clean-up for a failed making.
 class ArithmeticFault : public std::exception {
 public:
     const char* what() const noexcept override { return "arithmetic fault"; }
@@ -85,7 +86,14 @@ std::string formatReal(double x);
 std::string formatInt(std::int32_t n);
 
 // Round to nearest, ties to even, to a 64-bit integer; ArithmeticFault when
-// the value lies outside the 64-bit range.
+// the value lies outside the 64-bit range (nearestInt64 answers nullopt there).
 std::int64_t roundToInt64(long double x);
+std::optional<std::int64_t> nearestInt64(long double x);
+
+// Whether a whole number (as rint or trunc leave one) is a 64-bit integer;
+// false for a NaN. Both bounds are exact in extended precision.
+inline bool fitsInt64(long double whole) {
+    return whole >= -9223372036854775808.0L && whole < 9223372036854775808.0L;
+}
 
 }  // namespace gascalc

@@ -62,6 +62,23 @@ TEST_F(Arguments, ZeroIsTheLastResult) {
     CHECK_ERROR("%0(1)", 0, 3);
 }
 
+// A fault ends the reading: no argument behind it is read (a read can set
+// off other elements), and neither a later fault nor an unclosed form
+// replaces its class and position.
+TEST_F(Arguments, NothingIsReadAfterAFaultAndTheFirstFaultStands) {
+    provide(0, TData::real(1));
+    CHECK_ERROR("1/0 + %1", 1, 6);
+    CHECK_ERROR("(1/0 + %1", 1, 7);
+    CHECK_ERROR("max(ln(0), %1, %1[0], %1(2))", 1, 10);
+    CHECK_ERROR("%1[1/0] + %1", 1, 7);
+    CHECK_ERROR("%1(sqrt(-1)) * %1", 1, 12);
+    CHECK_ERROR("round(1, 0) - %1 / 0", 1, 14);
+    CHECK_ERROR("2 div 0 + + %1", 1, 10);
+    CHECK_ERROR("sin(1 +) + %1", 0, 8);
+    CHECK_ERROR("%2 + %1", 0, 3);
+    EXPECT_EQ(providers[0].reads, 0);
+}
+
 TEST_F(Arguments, TheErrorMarkerFailsTheReaderWithItsClass) {
     provide(0, formulaErrorMarker(0));
     CHECK_ERROR("2*%1", 0, 4);

@@ -87,11 +87,8 @@ protected:
     // The double's bits, or a marker for a fault.
     template <class F>
     static std::uint64_t outcome(F f) {
-        try {
-            return std::bit_cast<std::uint64_t>(f());
-        } catch (const ArithmeticFault&) {
-            return ~std::uint64_t{0};
-        }
+        const double x = f();
+        return arith::isFault(x) ? ~std::uint64_t{0} : std::bit_cast<std::uint64_t>(x);
     }
 
     // Random signs, orders across the whole range (zero and subnormal ones
