@@ -158,17 +158,20 @@ std::vector<Row> failingRows(const MethodCase& c, const cli::Method& method) {
     return table;
 }
 
-void failingThroughSchemes(benchmark::State& state, const MethodCase& c) {
+// Failing rows one after another, or (`mixed`) every other row failing: a
+// failing row after a good one is first tried on the scheme as it stands.
+void failingThroughSchemes(benchmark::State& state, const MethodCase& c, bool mixed) {
     const cli::Method& method = *cli::findMethod(c.name);
-    const std::vector<Row> table = failingRows(c, method);
+    const std::vector<Row> good = rows(c, method);
+    const std::vector<Row> failing = failingRows(c, method);
     cli::Calculator calculator(method);
-    if (calculator.run(table[0].inputs, false).ok()) {
+    if (calculator.run(failing[0].inputs, false).ok()) {
         state.SkipWithError("the failing rows compute");
         return;
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calculator.run(table[i].inputs, false));
+        benchmark::DoNotOptimize(calculator.run((mixed && i % 2 == 0 ? good : failing)[i].inputs, false));
         i = (i + 1) % kRows;
     }
     state.SetItemsProcessed(state.iterations());
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
                 ->UseRealTime()
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c);
+        benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c, false);
+        benchmark::RegisterBenchmark((std::string("mixed/") + c.name).c_str(), failingThroughSchemes, c, true);
     }
     MedianReporter medians;
     if (!runAll(argc, argv, medians)) return 2;
@@ -230,13 +234,19 @@ int main(int argc, char** argv) {
                     gain, c.twoJobsTarget, ok ? "yes" : "NO", medians.cpu(base + "2") / medians.cpu(base + "1"));
     }
 
-    std::printf("\n%-8s %14s %16s %14s %6s\n", "method", "good rows/s", "failing rows/s", "cost", "ok");
+    // Among good rows a failing row costs what a pair of mixed rows costs
+    // beyond a good row (the good row after it starts afresh, and counts too).
+    std::printf("\n%-8s %14s %16s %8s %18s %8s %6s\n", "method", "good rows/s", "failing rows/s", "cost",
+                "failing among good", "cost", "ok");
     for (const MethodCase& c : cases()) {
         const double good = medians[std::string("schemes/") + c.name];
         const double failing = medians[std::string("failing/") + c.name];
-        if (good == 0 || failing == 0) continue;
-        std::printf("%-8s %14.0f %16.0f %13.1fx %6s\n", c.name, 1e9 / good, 1e9 / failing, failing / good,
-                    failing <= 4 * good ? "yes" : "NO");
+        const double mixed = medians[std::string("mixed/") + c.name];
+        if (good == 0 || failing == 0 || mixed == 0) continue;
+        const double amongGood = 2 * mixed - good;
+        std::printf("%-8s %14.0f %16.0f %7.1fx %18.0f %7.1fx %6s\n", c.name, 1e9 / good, 1e9 / failing,
+                    failing / good, 1e9 / amongGood, amongGood / good,
+                    failing <= 4 * good && amongGood <= 4 * good ? "yes" : "NO");
     }
     return 0;
 }

@@ -24,9 +24,6 @@ void type(THIEdit* box, const std::string& text) {
     if (box->text() != text) box->userEdited(text, static_cast<int>(text.size()));
 }
 
-// The message service's way out of a run that has shown its first message.
-struct Abandoned {};
-
 const std::string& typedText(const std::vector<NamedBox>& boxes, const std::vector<std::string>& defaults,
                              const Inputs& inputs, std::size_t i) {
     for (const auto& [name, value] : inputs.values)
@@ -60,7 +57,7 @@ void Calculator::build() {
     defaultTexts_.clear();
     for (const NamedBox& input : panels_.inputs) defaultTexts_.push_back(input.box->text());
     defaultPrecision_ = panels_.precision->currentPosition();
-    freshStart_.emplace(host_->scheme());
+    freshStart_.emplace(host_->scheme(), panels_.reached);
     fresh_ = true;
 }
 
@@ -77,8 +74,8 @@ void Calculator::startAfresh() {
 // Reusing the scheme of an earlier run gives the fresh-start answer whenever
 // nothing fails: within one calculation every cell is written before it is
 // read, so a value left over from an earlier run is read only behind a failed
-// writer. A run that shows any message is therefore repeated from a fresh start,
-// and cut short at its first message: the rest of it would be thrown away.
+// writer. A run that shows any message is therefore a trial, repeated from a
+// fresh start; the trial keeps only its first message, to say that one came.
 // Failing rows come in runs (a meter's bad month), so a row after a failed one
 // begins from the fresh start at once.
 Outcome Calculator::run(const Inputs& inputs, bool withCells) {
@@ -110,14 +107,14 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     };
 }
 
-Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool untilMessage) {
+Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool trial) {
     fresh_ = false;
     auto use = host_->use();
     Outcome outcome;
     auto previous = platform::setMessageBoxService(
-        [&outcome, untilMessage](std::string_view caption, std::string_view text, platform::BoxOwner) {
+        [&outcome, trial](std::string_view caption, std::string_view text, platform::BoxOwner) {
+            if (trial && !outcome.messages.empty()) return;
             outcome.messages.push_back(oneLine(caption, text));
-            if (untilMessage) throw Abandoned{};
         });
     try {
         for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
@@ -130,7 +127,6 @@ Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool untilMess
         panels_.calcButton->clicked();
     } catch (const ArithmeticFault&) {
         outcome.messages.push_back("arithmetic fault: the calculation was abandoned");
-    } catch (const Abandoned&) {
     }
     platform::setMessageBoxService(std::move(previous));
     for (const NamedBox& r : panels_.results) outcome.results.emplace_back(r.name, r.box->text());

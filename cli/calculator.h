@@ -51,9 +51,9 @@ public:
 private:
     void build();
     void startAfresh();
-    // `untilMessage`: the run is abandoned at its first message, whose outcome
-    // is to be thrown away.
-    Outcome attempt(const Inputs& inputs, bool withCells, bool untilMessage);
+    // A `trial` run's outcome is thrown away if it shows a message: it keeps
+    // only the first.
+    Outcome attempt(const Inputs& inputs, bool withCells, bool trial);
     RunFacts facts(const Inputs& inputs, bool computed) const;
 
     const Method& method_;

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace gascalc::cli {
 
 class FreshStart {
 public:
-    explicit FreshStart(const SchemeBase& scheme);
+    // Keeps the states of the scheme's own elements and of everything inside
+    // the `reached` sub-schemes: all that the runs to come can change.
+    FreshStart(const SchemeBase& scheme, std::span<const THIMultiElement* const> reached);
 
     // Gives every element back its state; false, with nothing changed, when a
     // sub-scheme has been built on demand since: only a new build is fresh then.
@@ -22,7 +25,7 @@ public:
 
 private:
     std::vector<std::pair<Element*, std::any>> states_;  // of the elements that hold any
-    std::vector<const THIMultiElement*> unbuilt_;         // sub-schemes not built yet
+    std::vector<const THIMultiElement*> unbuilt_;         // sub-schemes, anywhere, not built yet
 };
 
 }  // namespace gascalc::cli

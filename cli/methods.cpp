@@ -29,6 +29,7 @@ MethodPanels gostPanels(app::MainWindow& s) {
         .cells = {{"Precision", in.PrecisionEdit}},
         .precision = in.PrecisionScroll,
         .calcButton = s.GostCalcButton,
+        .reached = {s.GostInputPanel, s.GostResultPanel},
     };
 }
 
@@ -48,6 +49,7 @@ MethodPanels gergPanels(app::MainWindow& s) {
                   {"K", in.KEdit},       {"Precision", in.PrecisionEdit}},
         .precision = in.PrecisionScroll,
         .calcButton = s.GergCalcButton,
+        .reached = {s.GergInputPanel, s.GergResultPanel},
     };
 }
 
@@ -66,6 +68,7 @@ MethodPanels nx19Panels(app::MainWindow& s) {
                   {"Zc", in.ZcEdit},       {"Kc", in.KcEdit},       {"Precision", in.PrecisionEdit}},
         .precision = in.PrecisionScroll,
         .calcButton = s.Nx19CalcButton,
+        .reached = {s.Nx19InputPanel, s.Nx19ResultPanel},
     };
 }
 

@@ -24,6 +24,11 @@ struct MethodPanels {
     std::vector<NamedBox> cells;    // intermediate cells, in calculation order
     THIScrollBar* precision = nullptr;
     THIButton* calcButton = nullptr;
+    // The sub-schemes a run reaches: the method's input and result panels. The
+    // main scheme links them to its own elements only, never to another
+    // method's panels, so a run changes nothing beyond these and the main
+    // scheme's own elements.
+    std::vector<const THIMultiElement*> reached;
 };
 
 struct Method {

@@ -7,12 +7,16 @@ SchemeBase::~SchemeBase() {
 }
 
 void SchemeBase::forEachElement(const std::function<void(Element&)>& visit) const {
-    for (const auto& element : elements_) {
-        visit(*element);
-        if (const auto* holder = dynamic_cast<const THIMultiElement*>(element.get());
+    forEachOwnElement([&visit](Element& element) {
+        visit(element);
+        if (const auto* holder = dynamic_cast<const THIMultiElement*>(&element);
             holder != nullptr && holder->connector != nullptr)
             holder->connector->scheme->forEachElement(visit);
-    }
+    });
+}
+
+void SchemeBase::forEachOwnElement(const std::function<void(Element&)>& visit) const {
+    for (const auto& element : elements_) visit(*element);
 }
 
 void TClassMultiBase::attach(THIEditMulti* c, THIMultiElement& owner) {

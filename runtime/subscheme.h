@@ -44,6 +44,8 @@ public:
 
     // Every element, those of the sub-schemes built so far included, in creation order.
     void forEachElement(const std::function<void(Element&)>& visit) const;
+    // The scheme's own elements only, in creation order.
+    void forEachOwnElement(const std::function<void(Element&)>& visit) const;
 
 protected:
     template <class T, class... Args>
