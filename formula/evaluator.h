@@ -1,7 +1,8 @@
-// The formula language and its evaluator. A calculation parses the whole
-// token stream again and computes while it parses: no syntax tree, no
-// compiled form, nothing kept between calculations but the last result. Only
-// the tokens, which depend on the text alone, are found once when it is set.
+// The formula language and its evaluator. The text is split into tokens
+// once, when it is set, and compiled once for the number of arguments it is
+// given (formula/program.h); a calculation runs the compiled operations,
+// which read the arguments and find the faults just where reading the text
+// and computing while reading would.
 //
 // Language in brief (loosest level first, every binary level left-associative):
 //   comparison      <  >  <=  >=  =        (1 or 0)
@@ -16,10 +17,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "formula/program.h"
 #include "formula/tokens.h"
 #include "runtime/link.h"
 
@@ -37,9 +40,7 @@ public:
     static constexpr int kNoError = -1;
     static constexpr int kSyntaxError = 0;
     static constexpr int kCalculationError = 1;
-    // Parentheses, function calls and argument forms nest at most this deep;
-    // deeper nesting is a syntax error where it is reached.
-    static constexpr int kMaxNesting = 256;
+    static constexpr int kMaxNesting = kMaxFormulaNesting;
 
     Evaluator();
 
@@ -79,9 +80,12 @@ public:
     }
 
 private:
-    class Parser;
+    class Run;
 
     std::vector<Token> tokens_;  // of the text read as code page 1251, ended by the end marker
+    Program program_;            // of the tokens for compiledFor_ arguments
+    std::optional<std::size_t> compiledFor_;
+    std::vector<double> stack_;  // the numbers a calculation holds
     double angleFactor_ = 1.0;
     double defaultResult_ = 0.0;
     double lastResult_ = 0.0;

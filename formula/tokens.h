@@ -1,7 +1,7 @@
 // The tokens of a formula text. A text is split into tokens once, when it is
 // set: a token depends only on the characters from where it starts, and the
-// parser always reads the next token where the last one ended, so every
-// calculation walks the same stream. Literal values are worked out here too.
+// compiler always reads the next token where the last one ended, so one
+// stream serves every calculation. Literal values are worked out here too.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ struct Token {
 };
 
 // The tokens of a code page 1251 text ended by kEndMarker, up to and including
-// the first End or Empty token: the parser reads no further than either.
+// the first End or Empty token: the compiler reads no further than either.
 std::vector<Token> tokenize(std::string_view text);
 
 }  // namespace gascalc
