@@ -34,6 +34,21 @@ TEST_F(Arguments, EachPlainArgumentIsReadOncePerCalculationInReadingOrder) {
     EXPECT_EQ(providers[0].reads, 2);  // the cache does not outlive a calculation
 }
 
+// A formula holds for the arguments of each calculation: one beyond their
+// number is a syntax error only while it is beyond.
+TEST_F(Arguments, TheArgumentCountIsThatOfEachCalculation) {
+    provide(0, TData::real(2));
+    evaluator.setFormula("%1 + %2 * 10");
+    EXPECT_FALSE(evaluator.calculate(event, arguments));
+    EXPECT_EQ(evaluator.failurePosition(), 8);
+    provide(1, TData::real(3));
+    ASSERT_TRUE(evaluator.calculate(event, arguments));
+    EXPECT_EQ(evaluator.lastResult(), 32);
+    arguments.resize(1);
+    EXPECT_FALSE(evaluator.calculate(event, arguments));
+    EXPECT_EQ(evaluator.errorCode(), Evaluator::kSyntaxError);
+}
+
 TEST_F(Arguments, UnlinkedArgumentsTakeTheEventValueInReadingOrder) {
     arguments.resize(3);
     event = TData::real(5);
