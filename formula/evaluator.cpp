@@ -56,7 +56,7 @@ public:
         } catch (const ArithmeticFault&) {
             // Raised while an argument was read: a text beyond the double
             // range, an index beyond the 64-bit range.
-            return fail(kCalculationError, in->position);
+            return fail(kCalculationError, in->right == Operand::Argument ? in->readPosition : in->position);
         }
         if (ev_.integerResult_ && !nearestInt64(top[-1])) return fail(kCalculationError, program.endPosition);
         return top[-1];
@@ -84,7 +84,7 @@ private:
         switch (in.op) {
         case Op::Number: *top++ = in.value; return true;
         case Op::LastResult: *top++ = ev_.lastResult_; return true;
-        case Op::Argument: return argument(in, top);
+        case Op::Argument: return argument(in.slot, in.position, *top++);
         case Op::ReadSource:
             sources_.emplace_back();
             readRaw(arguments_[in.slot], sources_.back());
@@ -111,7 +111,14 @@ private:
         default: break;
         }
         // The operations of two numbers.
-        const double b = *--top;
+        double b = 0;
+        switch (in.right) {
+        case Operand::Stack: b = *--top; break;
+        case Operand::Number: b = in.value; break;
+        case Operand::Argument:
+            if (!argument(in.slot, in.readPosition, b)) return false;
+            break;
+        }
         const double a = top[-1];
         switch (in.op) {
         case Op::Add: return keep(arith::sum(a, b), in, top);
@@ -149,19 +156,18 @@ private:
 
     // Read once per calculation; the error marker of a failed formula fails
     // this one with the same class of error.
-    bool argument(const Instruction& in, double*& top) {
-        const std::size_t slot = in.slot;
+    bool argument(std::size_t slot, int position, double& x) {
         if (ev_.cachedIn_[slot] != ev_.calculation_) {
             int marker = kNoError;
-            const double x = readPlain(arguments_[slot], marker);
+            const double read = readPlain(arguments_[slot], marker);
             if (marker != kNoError) {
-                fail(marker, in.position);
+                fail(marker, position);
                 return false;
             }
-            ev_.cache_[slot] = x;
+            ev_.cache_[slot] = read;
             ev_.cachedIn_[slot] = ev_.calculation_;
         }
-        *top++ = ev_.cache_[slot];
+        x = ev_.cache_[slot];
         return true;
     }
 

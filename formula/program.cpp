@@ -31,6 +31,9 @@ private:
         if (token_ != last_) ++token_;
     }
 
+    // Where the operations written next begin.
+    std::size_t here() const { return program_.code.size(); }
+
     Tok tok() const { return token_->tok; }
     Name name() const { return token_->name; }
     bool isWord(Name n) const { return tok() == Tok::Name && name() == n; }
@@ -46,6 +49,24 @@ private:
     }
     void emit(Op op, std::size_t pops, std::size_t pushes) { emit(Instruction{.op = op}, pops, pushes); }
     void number(double v) { emit(Instruction{.op = Op::Number, .value = v}, 0, 1); }
+
+    // An operation of two numbers whose right operand's operations begin at
+    // `start`. A right operand that is a single number or argument is taken
+    // into the operation, which then reads it itself: one step fewer, the
+    // same reading order.
+    void binary(Op op, std::size_t start) {
+        if (stopped_) return;
+        Instruction& right = program_.code.back();
+        if (program_.code.size() == start + 1 && (right.op == Op::Number || right.op == Op::Argument)) {
+            right.right = right.op == Op::Number ? Operand::Number : Operand::Argument;
+            right.readPosition = right.position;
+            right.op = op;
+            right.position = position();
+            --depth_;
+            return;
+        }
+        emit(op, 2, 1);
+    }
 
     // A failure known while compiling ends the reading: the operation that
     // fails is the last one, and the rest of the text is not read.
@@ -80,9 +101,10 @@ private:
             case Tok::Equal: op = Op::Equal; break;
             default: --nesting_; return;
             }
+            const std::size_t start = here();
             next();
             additive();
-            emit(op, 2, 1);
+            binary(op, start);
         }
     }
 
@@ -90,9 +112,10 @@ private:
         multiplicative();
         while (tok() == Tok::Plus || tok() == Tok::Minus) {
             const Op op = tok() == Tok::Minus ? Op::Subtract : Op::Add;
+            const std::size_t start = here();
             next();
             multiplicative();
-            emit(op, 2, 1);
+            binary(op, start);
         }
     }
 
@@ -105,18 +128,20 @@ private:
             else if (isWord(Name::Div)) op = Op::IntegerDivide;
             else if (isWord(Name::Mod)) op = Op::Remainder;
             else return;
+            const std::size_t start = here();
             next();
             power();
-            emit(op, 2, 1);
+            binary(op, start);
         }
     }
 
     void power() {
         sign();
         while (tok() == Tok::Caret) {
+            const std::size_t start = here();
             next();
             sign();
-            emit(Op::Power, 2, 1);
+            binary(Op::Power, start);
         }
     }
 
@@ -136,9 +161,10 @@ private:
             else if (isWord(Name::Or)) op = Op::Or;
             else if (isWord(Name::Xor)) op = Op::Xor;
             else return;
+            const std::size_t start = here();
             next();
             primary();
-            emit(op, 2, 1);
+            binary(op, start);
         }
     }
 

@@ -43,12 +43,18 @@ enum class Op : std::uint8_t {
     CalculationError,
 };
 
+// Where an operation of two numbers takes its right one from: the stack, or,
+// when it is a single number or argument, the operation itself.
+enum class Operand : std::uint8_t { Stack, Number, Argument };
+
 struct Instruction {
     Op op = Op::Number;
-    Name name = Name::Unknown;  // of a function
-    int position = 0;           // characters consumed when the operation's fault is found
-    std::uint32_t slot = 0;     // an argument's index, or Extreme's count of values
-    double value = 0.0;         // of a Number
+    Name name = Name::Unknown;         // of a function
+    Operand right = Operand::Stack;    // of an operation of two numbers
+    int position = 0;                  // characters consumed when the operation's fault is found
+    int readPosition = 0;              // the same for reading a right operand that is an argument
+    std::uint32_t slot = 0;            // an argument's index, or Extreme's count of values
+    double value = 0.0;                // of a Number, or of a right operand that is one
 };
 
 struct Program {

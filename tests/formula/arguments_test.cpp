@@ -94,6 +94,15 @@ TEST_F(Arguments, NothingIsReadAfterAFaultAndTheFirstFaultStands) {
     EXPECT_EQ(providers[0].reads, 0);
 }
 
+// A text beyond the double range fails where the argument is read, whether
+// it stands alone or as the right operand of an operation.
+TEST_F(Arguments, AnArgumentBeyondTheDoubleRangeFailsWhereItIsRead) {
+    provide(0, TData::string("1e400"));
+    CHECK_ERROR("2*%1", 1, 4);
+    CHECK_ERROR("%1*2", 1, 3);
+    CHECK_ERROR("(2 + %1) * 3", 1, 8);
+}
+
 TEST_F(Arguments, TheErrorMarkerFailsTheReaderWithItsClass) {
     provide(0, formulaErrorMarker(0));
     CHECK_ERROR("2*%1", 0, 4);
