@@ -26,6 +26,52 @@ int clampCaret(int caret, const std::string& text) {
     return std::clamp(caret, 0, static_cast<int>(characters));
 }
 
+// The number grammar of the reader, on a lower-cased text; `exponent` tells
+// whether the text has an exponent part.
+bool matchesNumberGrammar(const std::string& s, bool& exponent) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t intStart = i;
+    while (i < n && isDigit(s[i])) ++i;
+    bool mantissa = i > intStart;
+    if (i < n && s[i] == '.') {
+        ++i;
+        const std::size_t fracStart = i;
+        while (i < n && isDigit(s[i])) ++i;
+        mantissa = mantissa || i > fracStart;
+    }
+    if (!mantissa) return false;
+    while (i < n && isBlank(s[i])) ++i;
+    exponent = i < n && s[i] == 'e';
+    if (exponent) {
+        ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        const std::size_t expStart = i;
+        // The conversion reads the exponent in 32 bits that wrap round, so a
+        // pasted 1e4294967296 would be taken for 1. An exponent this large
+        // faults in the conversion when read right, so the box refuses it
+        // like 1e999.
+        std::int64_t value = 0;
+        for (; i < n && isDigit(s[i]); ++i)
+            value = std::min<std::int64_t>(value * 10 + (s[i] - '0'), kMaxExponent);
+        if (i == expStart || value >= kMaxExponent) return false;
+    }
+    return i == n;
+}
+
+// Whether the reader accepts the text without having to convert it: a number
+// with no exponent part faults in the conversion only when its integer part
+// leaves the double range, and one of fewer than 300 digits lies below
+// 10^300 · (1 + 2^-53)^300, far inside it (each step rounds by a relative
+// 2^-53 at most; the fraction adds less than one per digit).
+bool acceptedWithoutConversion(const std::string& text) {
+    bool exponent = false;
+    return text.size() < 300 && matchesNumberGrammar(text, exponent) && !exponent;
+}
+
 }  // namespace
 
 THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
@@ -42,36 +88,8 @@ THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
 bool THIEdit::acceptsText(const std::string& text) { return isNumberText(lowered(text)); }
 
 bool THIEdit::isNumberText(const std::string& s, double* value) {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    const std::size_t intStart = i;
-    while (i < n && isDigit(s[i])) ++i;
-    bool mantissa = i > intStart;
-    if (i < n && s[i] == '.') {
-        ++i;
-        const std::size_t fracStart = i;
-        while (i < n && isDigit(s[i])) ++i;
-        mantissa = mantissa || i > fracStart;
-    }
-    if (!mantissa) return false;
-    while (i < n && isBlank(s[i])) ++i;
-    if (i < n && s[i] == 'e') {
-        ++i;
-        while (i < n && isBlank(s[i])) ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-        while (i < n && isBlank(s[i])) ++i;
-        const std::size_t expStart = i;
-        // The conversion reads the exponent in 32 bits that wrap round, so a
-        // pasted 1e4294967296 would be taken for 1. An exponent this large
-        // faults in the conversion when read right, so the box refuses it
-        // like 1e999.
-        std::int64_t exponent = 0;
-        for (; i < n && isDigit(s[i]); ++i)
-            exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), kMaxExponent);
-        if (i == expStart || exponent >= kMaxExponent) return false;
-    }
-    if (i != n) return false;
+    bool exponent = false;
+    if (!matchesNumberGrammar(s, exponent)) return false;
     try {
         const double x = parseReal(s);
         if (value != nullptr) *value = x;
@@ -110,8 +128,18 @@ void THIEdit::changeText(std::string text, int caret) {
 
 void THIEdit::textChanged() {
     if (notify_) {
-        TData v;
-        if (readValue(v)) fire(changeEvent, v);
+        if (changeEvent.assigned()) {
+            TData v;
+            if (readValue(v)) fire(changeEvent, v);
+        } else if (edit_.valueKind == ValueKind::Number && !acceptedWithoutConversion(text_)) {
+            TData v;
+            readValue(v);  // it may refuse the text and correct the box
+        } else if (edit_.valueKind == ValueKind::Number) {
+            // The reader would accept the text and nobody waits for its value
+            // (many cells are only shown): it records the text as the last
+            // good one, and the value is found when a formula reads it.
+            lastGood_ = text_;
+        }
     }
     notify_ = true;
 }
