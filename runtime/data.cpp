@@ -46,7 +46,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The place values of the fraction digits as parseReal steps through them:
 // f(0) = 1, f(k) = f(k−1) × 0.1 in extended precision, stored as a double.
 // They reach zero long before the end of the table and stay there.
-double tenthPower(std::size_t k) {
+const std::array<double, 400>& tenthPowers() {
     static const std::array<double, 400> kPlaces = [] {
         constexpr long double kTenth = 0.1L;  // the extended value nearest to one tenth
         std::array<double, 400> t{};
@@ -54,7 +54,21 @@ double tenthPower(std::size_t k) {
         for (std::size_t j = 1; j < t.size(); ++j) t[j] = storeDouble(static_cast<long double>(t[j - 1]) * kTenth);
         return t;
     }();
-    return k < kPlaces.size() ? kPlaces[k] : 0.0;
+    return kPlaces;
+}
+
+// One fraction digit's step of parseReal: sum + digit × place rounded to
+// extended precision, then to a double. The FPU holds no double, so each step
+// goes out through memory and back, a slow round trip at every link of the
+// chain of digits. The plain double sum of the rounded product is the same
+// value at nearly every step and is ready at once: the processor runs on with
+// it while the exact step is checked beside the chain, and the exact value is
+// taken where they differ.
+double fractionStep(double sum, int digit, double place) {
+    const double exact = static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(digit) * place);
+    const double guess = sum + digit * place;
+    if (guess == exact) [[likely]] return guess;
+    return exact;
 }
 
 // The integer nearest to e, ties to even, for 0 ≤ e < 2^62: the sum e + 2^63
@@ -251,19 +265,20 @@ double parseReal(std::string_view s) {
     }
     // After the point a double grows by less than one per digit, which never
     // leaves the double range: no step can fault. A second point ends the number.
-    long double sum = r;
-    std::size_t places = 0;
+    const std::array<double, 400>& places = tenthPowers();
+    double sum = r;
+    std::size_t k = 0;
     for (++i; i < s.size() && s[i] != '.'; ++i) {
         const char c = s[i];
         if (isDigit(c)) {
             const int digit = c - '0';
-            const double place = tenthPower(++places);
-            if (digit != 0) sum = static_cast<double>(sum + static_cast<long double>(digit) * place);
+            const double place = ++k < places.size() ? places[k] : 0.0;
+            if (digit != 0) sum = fractionStep(sum, digit, place);
         } else if (c == 'E' || c == 'e') {
-            return withSign(scaled(static_cast<double>(sum), i));
+            return withSign(scaled(sum, i));
         }
     }
-    return withSign(static_cast<double>(sum));
+    return withSign(sum);
 }
 
 std::int32_t parseInt(std::string_view s) {
