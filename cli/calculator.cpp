@@ -36,14 +36,11 @@ const std::string& typedText(const std::vector<NamedBox>& boxes, const std::vect
 
 }  // namespace
 
-bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(std::string(text)); }
+bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(text); }
 
 std::optional<double> boxValue(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     double value = 0;
-    if (!THIEdit::isNumberText(lowered, &value)) return std::nullopt;
+    if (!THIEdit::isNumberText(text, &value)) return std::nullopt;
     return value;
 }
 

@@ -149,6 +149,12 @@ bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     return true;
 }
 
+// A sign, "0.", up to 323 zeros and 15 digits at the most.
+constexpr std::size_t kRealTextCapacity = 344;
+
+// Writes formatReal's text from `text` on; answers its end.
+char* printReal(double x, char* text);
+
 }  // namespace
 
 std::string_view dataTypeName(std::uint8_t code) {
@@ -221,11 +227,21 @@ double toReal(const TData& d) {
 }
 
 std::string toText(const TData& d) {
+    std::string text;
+    toText(d, text);
+    return text;
+}
+
+void toText(const TData& d, std::string& out) {
     switch (d.type()) {
-    case DataType::Integer: return formatInt(d.intValue);
-    case DataType::String: return d.text;
-    case DataType::Real: return formatReal(d.realValue);
-    default: return {};
+    case DataType::Integer: out = formatInt(d.intValue); break;
+    case DataType::String: out = d.text; break;
+    case DataType::Real: {
+        char text[kRealTextCapacity];
+        out.assign(text, printReal(d.realValue, text));
+        break;
+    }
+    default: out.clear(); break;
     }
 }
 
@@ -322,8 +338,19 @@ std::string formatInt(std::int32_t n) {
 }
 
 std::string formatReal(double x) {
-    if (x == 0.0) return "0";
-    if (!std::isfinite(x)) return {};
+    char text[kRealTextCapacity];
+    return std::string(text, printReal(x, text));
+}
+
+namespace {
+
+char* printReal(double x, char* text) {
+    char* end = text;
+    if (x == 0.0) {
+        *end++ = '0';
+        return end;
+    }
+    if (!std::isfinite(x)) return end;
     const bool negative = x < 0;
     std::int64_t n;
     int p;
@@ -341,14 +368,10 @@ std::string formatReal(double x) {
         high /= 10;
     }
 
-    // A sign, "0.", up to 323 zeros and 15 digits at the most.
-    char out[344];
-    char* end = out;
     if (negative) *end++ = '-';
     if (p >= 15) {
         end = std::copy(digits, digits + 15, end);
-        end = std::fill_n(end, p - 15, '0');
-        return std::string(out, end);
+        return std::fill_n(end, p - 15, '0');
     }
     if (p <= 0) {
         *end++ = '0';
@@ -362,7 +385,9 @@ std::string formatReal(double x) {
     }
     while (end[-1] == '0') --end;
     if (end[-1] == '.') --end;
-    return std::string(out, end);
+    return end;
 }
+
+}  // namespace
 
 }  // namespace gascalc

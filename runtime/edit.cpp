@@ -14,21 +14,16 @@ constexpr std::int64_t kMaxExponent = 100000;
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string lowered(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // Carets count characters; the text is UTF-8.
-int clampCaret(int caret, const std::string& text) {
+int clampCaret(int caret, std::string_view text) {
+    if (caret <= 0) return 0;  // a cell's caret never moves from the start
     const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
     return std::clamp(caret, 0, static_cast<int>(characters));
 }
 
-// The number grammar of the reader, on a lower-cased text; `exponent` tells
-// whether the text has an exponent part.
-bool matchesNumberGrammar(const std::string& s, bool& exponent) {
+// The number grammar of the reader; `exponent` tells whether the text has an
+// exponent part, whose mark may be a capital.
+bool matchesNumberGrammar(std::string_view s, bool& exponent) {
     std::size_t i = 0;
     const std::size_t n = s.size();
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
@@ -43,7 +38,7 @@ bool matchesNumberGrammar(const std::string& s, bool& exponent) {
     }
     if (!mantissa) return false;
     while (i < n && isBlank(s[i])) ++i;
-    exponent = i < n && s[i] == 'e';
+    exponent = i < n && (s[i] == 'e' || s[i] == 'E');
     if (exponent) {
         ++i;
         while (i < n && isBlank(s[i])) ++i;
@@ -67,7 +62,7 @@ bool matchesNumberGrammar(const std::string& s, bool& exponent) {
 // leaves the double range, and one of fewer than 300 digits lies below
 // 10^300 · (1 + 2^-53)^300, far inside it (each step rounds by a relative
 // 2^-53 at most; the fraction adds less than one per digit).
-bool acceptedWithoutConversion(const std::string& text) {
+bool acceptedWithoutConversion(std::string_view text) {
     bool exponent = false;
     return text.size() < 300 && matchesNumberGrammar(text, exponent) && !exponent;
 }
@@ -85,9 +80,8 @@ THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
     changeText(edit_.initialText, 0);
 }
 
-bool THIEdit::acceptsText(const std::string& text) { return isNumberText(lowered(text)); }
-
-bool THIEdit::isNumberText(const std::string& s, double* value) {
+// The conversion reads an exponent mark of either case, so the text needs no lowering.
+bool THIEdit::isNumberText(std::string_view s, double* value) {
     bool exponent = false;
     if (!matchesNumberGrammar(s, exponent)) return false;
     try {
@@ -118,8 +112,8 @@ void THIEdit::restoreRunState(const std::any& state) {
     value_ = s.value;
 }
 
-void THIEdit::changeText(std::string text, int caret) {
-    text_ = std::move(text);
+void THIEdit::changeText(std::string_view text, int caret) {
+    text_.assign(text);  // in the storage the box already has
     valueKnown_ = false;
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
@@ -153,17 +147,13 @@ bool THIEdit::readValue(TData& out) {
         out.makeReal(value_);
         return true;
     }
-    // Most texts hold no capital; they are read as they stand.
-    const bool capitals = std::any_of(text_.begin(), text_.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    const std::string copy = capitals ? lowered(text_) : std::string();
-    const std::string& low = capitals ? copy : text_;
-    if (isNumberText(low, &value_)) {
+    if (isNumberText(text_, &value_)) {
         out.makeReal(value_);
         lastGood_ = text_;
         valueKnown_ = true;
         return true;
     }
-    if (!isNumberText(low + "0")) {
+    if (!isNumberText(text_ + "0")) {
         // The caret stays where the reader found it, so an undone keystroke
         // leaves it where it was.
         notify_ = false;
@@ -179,7 +169,8 @@ bool THIEdit::readValue(TData& out) {
 
 void THIEdit::setText(TData& value) {
     setTextRan_ = true;
-    changeText(readText(value, textSource, std::string()), caret_);
+    readText(value, textSource, std::string(), written_);
+    changeText(written_, caret_);
 }
 
 void THIEdit::value(TData& out) {
@@ -196,7 +187,7 @@ bool THIEdit::enterPressed() {
     if (readValue(v)) {
         setTextRan_ = false;
         fire(enterEvent, v);
-        if (!setTextRan_) changeText(std::string(), 0);
+        if (!setTextRan_) changeText({}, 0);
     }
     return true;
 }

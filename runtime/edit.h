@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/win.h"
 
@@ -47,12 +48,12 @@ public:
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 
-    // The number grammar of the reader, on a lower-cased text; also requires the
-    // value to lie in the double range (a text such as 1e999 or 1e4294967296
-    // is refused).
-    static bool isNumberText(const std::string& lowered, double* value = nullptr);
-    // Whether the reader accepts a box text as it stands (capitals included).
-    static bool acceptsText(const std::string& text);
+    // The number grammar of the reader, on a box text as it stands (an
+    // exponent mark may be a capital); also requires the value to lie in the
+    // double range (a text such as 1e999 or 1e4294967296 is refused).
+    static bool isNumberText(std::string_view text, double* value = nullptr);
+    // Whether the reader accepts a box text as it stands.
+    static bool acceptsText(std::string_view text) { return isNumberText(text); }
 
     std::any runState() const override;
     void restoreRunState(const std::any& state) override;
@@ -69,7 +70,7 @@ private:
     };
 
     // The one place the text changes; raises the change notification.
-    void changeText(std::string text, int caret);
+    void changeText(std::string_view text, int caret);
     void textChanged();
     // Runs the value reader; false when it refuses (it may correct the box).
     bool readValue(TData& out);
@@ -80,6 +81,7 @@ private:
     bool notify_ = false;
     bool setTextRan_ = false;
     std::string lastGood_;
+    std::string written_;  // what setText read, kept for its storage
     // The reader's answer to the text as it stands (a cell is read by many formulas).
     bool valueKnown_ = false;
     double value_ = 0.0;
