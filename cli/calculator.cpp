@@ -99,12 +99,22 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
             return {};
         },
         .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
-            if (!computed) return std::nullopt;
-            for (const NamedBox& c : panels_.cells)
-                if (c.name == name) return c.box->text();
-            return std::nullopt;
+            const THIEdit* box = computed ? cellNamed(name) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->text();
+        },
+        .cellValue = [this, computed](std::string_view name) -> std::optional<double> {
+            const THIEdit* box = computed ? cellNamed(name) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->number();  // the cell keeps what its formulas read, so this is no second reading
         },
     };
+}
+
+const THIEdit* Calculator::cellNamed(std::string_view name) const {
+    for (const NamedBox& c : panels_.cells)
+        if (c.name == name) return c.box;
+    return nullptr;
 }
 
 Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool untilMessage) {

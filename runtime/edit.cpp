@@ -167,6 +167,13 @@ bool THIEdit::readValue(TData& out) {
     return false;
 }
 
+std::optional<double> THIEdit::number() const {
+    if (valueKnown_) return value_;
+    double x = 0;
+    if (!isNumberText(text_, &x)) return std::nullopt;
+    return x;
+}
+
 void THIEdit::setText(TData& value) {
     setTextRan_ = true;
     readText(value, textSource, std::string(), written_);

@@ -7,6 +7,7 @@
 // unchanged one, and raises changeEvent (but the very first, the initial text).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ public:
     Link enterEvent;  // the Enter key is taken only when this is assigned
 
     const std::string& text() const { return text_; }
+    // The number the reader reads the text as, changing nothing; nothing
+    // where it would refuse the text.
+    std::optional<double> number() const;
     int caret() const { return caret_; }
     ValueKind valueKind() const { return edit_.valueKind; }
     bool readOnly() const { return edit_.readOnly; }
