@@ -129,8 +129,11 @@ constexpr std::array<long double, 28> kExactPowersOfTen = [] {
 // by a relative 2^-64 at most, so it ends within 28 × 2^-64 × 1e15 < 0.0016 of
 // a × 10^k, and the one rounded product lies within 2^-15 of it. Where that
 // product is further than 1/64 from a half-integer, both round to the same
-// integer; where it is at least 1e14 + 1 and below 1e15 − 16, the steps stop
-// at the same k (one step earlier the value is below 1e14 − 1.5). Answers
+// integer; where it is at least 1e14 − 1/4 and below 1e15 − 16, the steps
+// stop at the same k: there they reach 1e14 − 1/4 − 0.0017 at least, which
+// rounds to 15 digits, and one step earlier the value is below 1e14 − 1.5
+// (so a power of ten such as a cell's 0.0001 is found at once, from above or
+// below: the one product just below 1e15 is taken one place lower). Answers
 // false outside those bounds, for the step-by-step scaling to decide.
 bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     if (!(a >= 1e-13 && a < 5e12)) return false;
@@ -139,9 +142,9 @@ bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     int k = 14 - ((binaryExponent * 1233) >> 12);
     if (k < 0 || k > 27) return false;
     long double e = a * kExactPowersOfTen[static_cast<std::size_t>(k)];
-    if (e >= 1e15L && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
-    else if (e < 1e14L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
-    if (!(e >= 1e14L + 1 && e < 1e15L - 16)) return false;
+    if (e >= 1e15L - 16 && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
+    else if (e < 1e14L - 0.25L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
+    if (!(e >= 1e14L - 0.25L && e < 1e15L - 16)) return false;
     n = nearestInteger(e);
     const long double offset = e - static_cast<long double>(n);  // exact: both lie on the grid of e's last bit
     if (std::fabs(offset) > 0.5L - 1.0L / 64) return false;
