@@ -109,12 +109,14 @@ void THIEdit::restoreRunState(const std::any& state) {
     setTextRan_ = s.setTextRan;
     lastGood_ = s.lastGood;
     valueKnown_ = s.valueKnown;
+    surelyAccepted_ = false;
     value_ = s.value;
 }
 
 void THIEdit::changeText(std::string_view text, int caret) {
     text_.assign(text);  // in the storage the box already has
     valueKnown_ = false;
+    surelyAccepted_ = false;
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     textChanged();
@@ -125,14 +127,15 @@ void THIEdit::textChanged() {
         if (changeEvent.assigned()) {
             TData v;
             if (readValue(v)) fire(changeEvent, v);
-        } else if (edit_.valueKind == ValueKind::Number && !acceptedWithoutConversion(text_)) {
-            TData v;
-            readValue(v);  // it may refuse the text and correct the box
-        } else if (edit_.valueKind == ValueKind::Number) {
+        } else if (edit_.valueKind == ValueKind::Number && acceptedWithoutConversion(text_)) {
             // The reader would accept the text and nobody waits for its value
             // (many cells are only shown): it records the text as the last
             // good one, and the value is found when a formula reads it.
             lastGood_ = text_;
+            surelyAccepted_ = true;
+        } else if (edit_.valueKind == ValueKind::Number) {
+            TData v;
+            readValue(v);  // it may refuse the text and correct the box
         }
     }
     notify_ = true;
@@ -144,6 +147,12 @@ bool THIEdit::readValue(TData& out) {
         return true;
     }
     if (valueKnown_) {
+        out.makeReal(value_);
+        return true;
+    }
+    if (surelyAccepted_) {  // its grammar was looked at when it came
+        value_ = parseReal(text_);
+        valueKnown_ = true;
         out.makeReal(value_);
         return true;
     }

@@ -89,6 +89,7 @@ private:
     // The reader's answer to the text as it stands (a cell is read by many formulas).
     bool valueKnown_ = false;
     double value_ = 0.0;
+    bool surelyAccepted_ = false;  // the reader accepts the text, unread as yet
 };
 
 }  // namespace gascalc

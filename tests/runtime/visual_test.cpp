@@ -156,6 +156,7 @@ TEST_P(VisualElements, CellWithoutListenerKeepsOrRefusesAtOnce) {
         TData text = TData::string(c.put);
         cell.setText(text);
         EXPECT_EQ(cell.text(), c.kept);
+        EXPECT_EQ(valueOf(cell).realValue, c.value);
         ui.placeCaret(cell, static_cast<int>(c.kept.size()));
         ui.type(cell, "x");
         EXPECT_EQ(cell.text(), c.kept);
