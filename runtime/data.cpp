@@ -152,6 +152,16 @@ bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     return true;
 }
 
+// "00", "01", … "99" in a row.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
 // A sign, "0.", up to 323 zeros and 15 digits at the most.
 constexpr std::size_t kRealTextCapacity = 344;
 
@@ -359,17 +369,18 @@ char* printReal(double x, char* text) {
     int p;
     if (!scaledAtOnce(std::fabs(x), n, p)) scaledStepByStep(std::fabs(static_cast<long double>(x)), n, p);
     char digits[15];
-    // Two independent halves of 7 and 8 digits.
+    // Two independent halves of 7 and 8 digits, two digits a step.
     auto high = static_cast<std::uint32_t>(n / 100'000'000);
     auto low = static_cast<std::uint32_t>(n % 100'000'000);
-    for (int k = 14; k >= 7; --k) {
-        digits[k] = static_cast<char>('0' + low % 10);
-        low /= 10;
+    for (int k = 13; k >= 7; k -= 2) {
+        std::memcpy(digits + k, &kDigitPairs[2 * (low % 100)], 2);
+        low /= 100;
     }
-    for (int k = 6; k >= 0; --k) {
-        digits[k] = static_cast<char>('0' + high % 10);
-        high /= 10;
+    for (int k = 5; k >= 1; k -= 2) {
+        std::memcpy(digits + k, &kDigitPairs[2 * (high % 100)], 2);
+        high /= 100;
     }
+    digits[0] = static_cast<char>('0' + high);
 
     if (negative) *end++ = '-';
     if (p >= 15) {
