@@ -114,9 +114,13 @@ void THIEdit::restoreRunState(const std::any& state) {
 }
 
 void THIEdit::changeText(std::string_view text, int caret) {
-    text_.assign(text);  // in the storage the box already has
-    valueKnown_ = false;
-    surelyAccepted_ = false;
+    // The same text reads as the same number (a row of an archive often
+    // repeats the gas of the row before): then the reader's answer stands.
+    if (text != text_) {
+        text_.assign(text);  // in the storage the box already has
+        valueKnown_ = false;
+        surelyAccepted_ = false;
+    }
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     textChanged();
