@@ -106,7 +106,7 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
         .cellValue = [this, computed](std::string_view name) -> std::optional<double> {
             const THIEdit* box = computed ? cellNamed(name) : nullptr;
             if (box == nullptr) return std::nullopt;
-            return box->number();  // the cell keeps what its formulas read, so this is no second reading
+            return box->number();  // as a rule the number its formulas read, kept by the cell
         },
     };
 }
