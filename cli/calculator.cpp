@@ -98,6 +98,15 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
                 if (panels_.inputs[i].name == option) return typedText(panels_.inputs, defaultTexts_, inputs, i);
             return {};
         },
+        .inputValue = [this, &inputs](std::string_view option) -> std::optional<double> {
+            for (std::size_t i = 0; i < panels_.inputs.size(); ++i) {
+                if (panels_.inputs[i].name != option) continue;
+                const std::string& typed = typedText(panels_.inputs, defaultTexts_, inputs, i);
+                const THIEdit* box = panels_.inputs[i].box;
+                return box->text() == typed ? box->number() : boxValue(typed);  // as a rule the box's own reading
+            }
+            return std::nullopt;
+        },
         .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
             const THIEdit* box = computed ? cellNamed(name) : nullptr;
             if (box == nullptr) return std::nullopt;

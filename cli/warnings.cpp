@@ -17,7 +17,7 @@ std::string named(std::string_view option, const std::string& text) {
 }  // namespace
 
 void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings& warnings) {
-    auto value = [&](std::string_view option) { return boxValue(facts.input(option)); };
+    const auto& value = facts.inputValue;
     const auto t = value("t");
     if (t && *t + kZeroCelsius <= 0)
         warnings.push_back(named("t", facts.input("t")) + ": the absolute temperature is at or below 0 K");
