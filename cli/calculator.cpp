@@ -91,6 +91,12 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     return outcome;
 }
 
+const THIEdit* Calculator::cellNamed(std::string_view name) const {
+    for (const NamedBox& c : panels_.cells)
+        if (c.name == name) return c.box;
+    return nullptr;
+}
+
 RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     return {
         .input = [this, &inputs](std::string_view option) -> std::string {
@@ -118,12 +124,6 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
             return box->number();  // as a rule the number its formulas read, kept by the cell
         },
     };
-}
-
-const THIEdit* Calculator::cellNamed(std::string_view name) const {
-    for (const NamedBox& c : panels_.cells)
-        if (c.name == name) return c.box;
-    return nullptr;
 }
 
 Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool untilMessage) {
