@@ -280,15 +280,17 @@ double parseReal(std::string_view s) {
     const auto scaled = [s](double r, std::size_t mark) {
         return storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(mark + 1))));
     };
+    // A character's distance from '0': below ten for a digit.
+    const auto offset = [s](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])) - '0'; };
     std::size_t i = negative ? 1 : 0;
     double r = 0.0;
-    for (; i < s.size() && s[i] != '.'; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            const int digit = c - '0';
+    for (; i < s.size(); ++i) {
+        if (const unsigned digit = offset(i); digit < 10) {
             // Below 9e14 the product and the sum are exact in double arithmetic.
             r = r < 9e14 ? r * 10 + digit : storeDouble(static_cast<long double>(r) * 10 + digit);
-        } else if (c == 'E' || c == 'e') {
+        } else if (s[i] == '.') {
+            break;
+        } else if (s[i] == 'E' || s[i] == 'e') {
             return withSign(scaled(r, i));
         }
     }
@@ -297,13 +299,13 @@ double parseReal(std::string_view s) {
     const std::array<double, 400>& places = tenthPowers();
     double sum = r;
     std::size_t k = 0;
-    for (++i; i < s.size() && s[i] != '.'; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            const int digit = c - '0';
-            const double place = ++k < places.size() ? places[k] : 0.0;
-            if (digit != 0) sum = fractionStep(sum, digit, place);
-        } else if (c == 'E' || c == 'e') {
+    for (++i; i < s.size(); ++i) {
+        if (const unsigned digit = offset(i); digit < 10) {
+            ++k;
+            if (digit != 0) sum = fractionStep(sum, static_cast<int>(digit), k < places.size() ? places[k] : 0.0);
+        } else if (s[i] == '.') {
+            break;
+        } else if (s[i] == 'E' || s[i] == 'e') {
             return withSign(scaled(sum, i));
         }
     }
