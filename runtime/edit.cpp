@@ -1,6 +1,7 @@
 #include "runtime/edit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace gascalc {
@@ -57,14 +58,16 @@ bool matchesNumberGrammar(std::string_view s, bool& exponent) {
     return i == n;
 }
 
-// Whether the reader accepts the text without having to convert it: a number
-// with no exponent part faults in the conversion only when its integer part
-// leaves the double range, and one of fewer than 300 digits lies below
-// 10^300 · (1 + 2^-53)^300, far inside it (each step rounds by a relative
-// 2^-53 at most; the fraction adds less than one per digit).
+// A number with no exponent part faults in the conversion only when its
+// integer part leaves the double range, and one of fewer than 300 digits lies
+// below 10^300 · (1 + 2^-53)^300, far inside it (each step rounds by a
+// relative 2^-53 at most; the fraction adds less than one per digit).
+constexpr std::size_t kSurelyInRange = 300;  // characters
+
+// Whether the reader accepts the text without having to convert it.
 bool acceptedWithoutConversion(std::string_view text) {
     bool exponent = false;
-    return text.size() < 300 && matchesNumberGrammar(text, exponent) && !exponent;
+    return text.size() < kSurelyInRange && matchesNumberGrammar(text, exponent) && !exponent;
 }
 
 }  // namespace
@@ -113,13 +116,13 @@ void THIEdit::restoreRunState(const std::any& state) {
     value_ = s.value;
 }
 
-void THIEdit::changeText(std::string_view text, int caret) {
+void THIEdit::changeText(std::string_view text, int caret, bool surelyAccepted) {
     // The same text reads as the same number (a row of an archive often
     // repeats the gas of the row before): then the reader's answer stands.
     if (text != text_) {
         text_.assign(text);  // in the storage the box already has
         valueKnown_ = false;
-        surelyAccepted_ = false;
+        surelyAccepted_ = surelyAccepted;
     }
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
@@ -131,7 +134,7 @@ void THIEdit::textChanged() {
         if (changeEvent.assigned()) {
             TData v;
             if (readValue(v)) fire(changeEvent, v);
-        } else if (edit_.valueKind == ValueKind::Number && acceptedWithoutConversion(text_)) {
+        } else if (edit_.valueKind == ValueKind::Number && (surelyAccepted_ || acceptedWithoutConversion(text_))) {
             // The reader would accept the text and nobody waits for its value
             // (many cells are only shown): it records the text as the last
             // good one, and the value is found when a formula reads it.
@@ -154,8 +157,9 @@ bool THIEdit::readValue(TData& out) {
         out.makeReal(value_);
         return true;
     }
-    if (surelyAccepted_) {  // its grammar was looked at when it came
+    if (surelyAccepted_) {  // its grammar was looked at, or known, when it came
         value_ = parseReal(text_);
+        lastGood_ = text_;
         valueKnown_ = true;
         out.makeReal(value_);
         return true;
@@ -189,8 +193,11 @@ std::optional<double> THIEdit::number() const {
 
 void THIEdit::setText(TData& value) {
     setTextRan_ = true;
+    // With no text source a real is written as formatReal writes it: for a
+    // finite one a sign, digits and a point, a number the reader takes.
+    const bool real = !textSource.assigned() && value.is(DataType::Real) && std::isfinite(value.realValue);
     readText(value, textSource, std::string(), written_);
-    changeText(written_, caret_);
+    changeText(written_, caret_, real && written_.size() < kSurelyInRange);
 }
 
 void THIEdit::value(TData& out) {

@@ -74,7 +74,8 @@ private:
     };
 
     // The one place the text changes; raises the change notification.
-    void changeText(std::string_view text, int caret);
+    // surelyAccepted: the caller knows the reader takes the text.
+    void changeText(std::string_view text, int caret, bool surelyAccepted = false);
     void textChanged();
     // Runs the value reader; false when it refuses (it may correct the box).
     bool readValue(TData& out);

@@ -164,6 +164,38 @@ TEST_P(VisualElements, CellWithoutListenerKeepsOrRefusesAtOnce) {
     }
 }
 
+// A formula's result put into a cell, with a listener and without: the cell
+// shows formatReal's text, answers the number that text reads as, and goes
+// back to it after a refused keystroke; a text too large for a double is
+// refused as when typed.
+TEST_P(VisualElements, RealsPutIntoACellAreReadAsTheirText) {
+    const double reals[] = {273.15, -0.000123456789012345, 0.0, 1e300, std::numeric_limits<double>::max()};
+    for (const bool listened : {false, true}) {
+        for (const double x : reals) {
+            SCOPED_TRACE(::testing::Message() << x << (listened ? " listened" : ""));
+            THIEdit& cell = numberBox("1");
+            Recorder changes;
+            if (listened) cell.changeEvent = changes.link();
+            TData real = TData::real(x);
+            cell.setText(real);
+            const std::string text = formatReal(x);
+            const bool accepted = x != std::numeric_limits<double>::max();  // its 15 digits round up past it
+            const std::string kept = accepted ? text : "1";
+            EXPECT_EQ(cell.text(), kept);
+            EXPECT_EQ(valueOf(cell).realValue, parseReal(kept));
+            if (listened) {
+                ASSERT_EQ(changes.seen.size(), accepted ? 1u : 0u);
+                if (accepted) {
+                    EXPECT_EQ(changes.seen[0].realValue, parseReal(text));
+                }
+            }
+            ui.placeCaret(cell, 0);
+            ui.type(cell, "x");
+            EXPECT_EQ(cell.text(), kept);
+        }
+    }
+}
+
 TEST_P(VisualElements, UnchangedSetTextStillNotifiesAndKeepsTheCaret) {
     THIEdit& box = textBox("0.0001");
     Recorder changes;
