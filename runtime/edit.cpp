@@ -119,7 +119,8 @@ void THIEdit::restoreRunState(const std::any& state) {
 void THIEdit::changeText(std::string_view text, int caret, bool surelyAccepted) {
     // The same text reads as the same number (a row of an archive often
     // repeats the gas of the row before): then the reader's answer stands.
-    if (text != text_) {
+    // Two numbers' texts mostly differ in their last digit: looked at first.
+    if (text.size() != text_.size() || (!text.empty() && text.back() != text_.back()) || text != text_) {
         text_.assign(text);  // in the storage the box already has
         valueKnown_ = false;
         surelyAccepted_ = surelyAccepted;
