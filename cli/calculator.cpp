@@ -33,14 +33,11 @@ const std::string& typedText(const std::vector<NamedBox>& boxes, const std::vect
 
 }  // namespace
 
-bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(std::string(text)); }
+bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(text); }
 
 std::optional<double> boxValue(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     double value = 0;
-    if (!THIEdit::isNumberText(lowered, &value)) return std::nullopt;
+    if (!THIEdit::isNumberText(text, &value)) return std::nullopt;
     return value;
 }
 
@@ -91,6 +88,12 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     return outcome;
 }
 
+const THIEdit* Calculator::cellNamed(std::string_view name) const {
+    for (const NamedBox& c : panels_.cells)
+        if (c.name == name) return c.box;
+    return nullptr;
+}
+
 RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     return {
         .input = [this, &inputs](std::string_view option) -> std::string {
@@ -98,11 +101,24 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
                 if (panels_.inputs[i].name == option) return typedText(panels_.inputs, defaultTexts_, inputs, i);
             return {};
         },
-        .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
-            if (!computed) return std::nullopt;
-            for (const NamedBox& c : panels_.cells)
-                if (c.name == name) return c.box->text();
+        .inputValue = [this, &inputs](std::string_view option) -> std::optional<double> {
+            for (std::size_t i = 0; i < panels_.inputs.size(); ++i) {
+                if (panels_.inputs[i].name != option) continue;
+                const std::string& typed = typedText(panels_.inputs, defaultTexts_, inputs, i);
+                const THIEdit* box = panels_.inputs[i].box;
+                return box->text() == typed ? box->number() : boxValue(typed);  // as a rule the box's own reading
+            }
             return std::nullopt;
+        },
+        .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
+            const THIEdit* box = computed ? cellNamed(name) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->text();
+        },
+        .cellValue = [this, computed](std::string_view name) -> std::optional<double> {
+            const THIEdit* box = computed ? cellNamed(name) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->number();  // as a rule the number its formulas read, kept by the cell
         },
     };
 }

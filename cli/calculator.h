@@ -55,6 +55,7 @@ private:
     // only the first.
     Outcome attempt(const Inputs& inputs, bool withCells, bool trial);
     RunFacts facts(const Inputs& inputs, bool computed) const;
+    const THIEdit* cellNamed(std::string_view name) const;
 
     const Method& method_;
     std::optional<SchemeHost<app::MainWindow>> host_;

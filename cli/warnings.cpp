@@ -17,7 +17,7 @@ std::string named(std::string_view option, const std::string& text) {
 }  // namespace
 
 void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings& warnings) {
-    auto value = [&](std::string_view option) { return boxValue(facts.input(option)); };
+    const auto& value = facts.inputValue;
     const auto t = value("t");
     if (t && *t + kZeroCelsius <= 0)
         warnings.push_back(named("t", facts.input("t")) + ": the absolute temperature is at or below 0 K");
@@ -51,14 +51,11 @@ void checkNx19Ranges(const RunFacts& facts, Warnings& warnings) {
         const char* state;
     } states[] = {{"Pa", "dTa", ""}, {"PaStd", "dTaStd", ", standard state"}};
     for (const auto& s : states) {
-        const std::optional<std::string> pa = facts.cell(s.pa);
-        const std::optional<std::string> dta = facts.cell(s.dta);
-        if (!pa || !dta) return;
-        const auto paValue = boxValue(*pa);
-        const auto dtaValue = boxValue(*dta);
-        if (paValue && dtaValue && !nx19::hasDefinedF(*paValue, *dtaValue))
-            warnings.push_back(std::string("NX-19 mod") + s.state + ": Ра = " + shown(*pa) + ", dТа = " + shown(*dta) +
-                               " lie outside the ranges where F is defined");
+        const std::optional<double> pa = facts.cellValue(s.pa);
+        const std::optional<double> dta = facts.cellValue(s.dta);
+        if (pa && dta && !nx19::hasDefinedF(*pa, *dta))
+            warnings.push_back(std::string("NX-19 mod") + s.state + ": Ра = " + shown(*facts.cell(s.pa)) +
+                               ", dТа = " + shown(*facts.cell(s.dta)) + " lie outside the ranges where F is defined");
     }
 }
 

@@ -13,11 +13,15 @@
 namespace gascalc::cli {
 
 // What a check may look at: the value typed into each input box (the box's
-// own when the run gave none) and, after a run that computed, the text of each
-// cell (nullopt after a failed run, whose cells hold nothing of it).
+// own when the run gave none) and the number it reads as (nullopt for one that
+// is none), and, after a run that computed, the text of each cell and the
+// number it reads as (nullopt after a failed run, whose cells hold nothing of
+// it).
 struct RunFacts {
     std::function<std::string(std::string_view option)> input;
+    std::function<std::optional<double>(std::string_view option)> inputValue;
     std::function<std::optional<std::string>(std::string_view cell)> cell;
+    std::function<std::optional<double>(std::string_view cell)> cellValue;
 };
 
 using Warnings = std::vector<std::string>;

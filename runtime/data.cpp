@@ -46,7 +46,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The place values of the fraction digits as parseReal steps through them:
 // f(0) = 1, f(k) = f(k−1) × 0.1 in extended precision, stored as a double.
 // They reach zero long before the end of the table and stay there.
-double tenthPower(std::size_t k) {
+const std::array<double, 400>& tenthPowers() {
     static const std::array<double, 400> kPlaces = [] {
         constexpr long double kTenth = 0.1L;  // the extended value nearest to one tenth
         std::array<double, 400> t{};
@@ -54,7 +54,21 @@ double tenthPower(std::size_t k) {
         for (std::size_t j = 1; j < t.size(); ++j) t[j] = storeDouble(static_cast<long double>(t[j - 1]) * kTenth);
         return t;
     }();
-    return k < kPlaces.size() ? kPlaces[k] : 0.0;
+    return kPlaces;
+}
+
+// One fraction digit's step of parseReal: sum + digit × place rounded to
+// extended precision, then to a double. The FPU holds no double, so each step
+// goes out through memory and back, a slow round trip at every link of the
+// chain of digits. The plain double sum of the rounded product is the same
+// value at nearly every step and is ready at once: the processor runs on with
+// it while the exact step is checked beside the chain, and the exact value is
+// taken where they differ.
+double fractionStep(double sum, int digit, double place) {
+    const double exact = static_cast<double>(static_cast<long double>(sum) + static_cast<long double>(digit) * place);
+    const double guess = sum + digit * place;
+    if (guess == exact) [[likely]] return guess;
+    return exact;
 }
 
 // The integer nearest to e, ties to even, for 0 ≤ e < 2^62: the sum e + 2^63
@@ -115,8 +129,11 @@ constexpr std::array<long double, 28> kExactPowersOfTen = [] {
 // by a relative 2^-64 at most, so it ends within 28 × 2^-64 × 1e15 < 0.0016 of
 // a × 10^k, and the one rounded product lies within 2^-15 of it. Where that
 // product is further than 1/64 from a half-integer, both round to the same
-// integer; where it is at least 1e14 + 1 and below 1e15 − 16, the steps stop
-// at the same k (one step earlier the value is below 1e14 − 1.5). Answers
+// integer; where it is at least 1e14 − 1/4 and below 1e15 − 16, the steps
+// stop at the same k: there they reach 1e14 − 1/4 − 0.0017 at least, which
+// rounds to 15 digits, and one step earlier the value is below 1e14 − 1.5
+// (so a power of ten such as a cell's 0.0001 is found at once, from above or
+// below: the one product just below 1e15 is taken one place lower). Answers
 // false outside those bounds, for the step-by-step scaling to decide.
 bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     if (!(a >= 1e-13 && a < 5e12)) return false;
@@ -125,15 +142,31 @@ bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     int k = 14 - ((binaryExponent * 1233) >> 12);
     if (k < 0 || k > 27) return false;
     long double e = a * kExactPowersOfTen[static_cast<std::size_t>(k)];
-    if (e >= 1e15L && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
-    else if (e < 1e14L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
-    if (!(e >= 1e14L + 1 && e < 1e15L - 16)) return false;
+    if (e >= 1e15L - 16 && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
+    else if (e < 1e14L - 0.25L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
+    if (!(e >= 1e14L - 0.25L && e < 1e15L - 16)) return false;
     n = nearestInteger(e);
     const long double offset = e - static_cast<long double>(n);  // exact: both lie on the grid of e's last bit
     if (std::fabs(offset) > 0.5L - 1.0L / 64) return false;
     p = 15 - k;
     return true;
 }
+
+// "00", "01", … "99" in a row.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// A sign, "0.", up to 323 zeros and 15 digits at the most.
+constexpr std::size_t kRealTextCapacity = 344;
+
+// Writes formatReal's text from `text` on; answers its end.
+char* printReal(double x, char* text);
 
 }  // namespace
 
@@ -212,11 +245,21 @@ double toReal(const TData& d) {
 }
 
 std::string toText(const TData& d) {
+    std::string text;
+    toText(d, text);
+    return text;
+}
+
+void toText(const TData& d, std::string& out) {
     switch (d.type()) {
-    case DataType::Integer: return formatInt(d.intValue);
-    case DataType::String: return d.text;
-    case DataType::Real: return formatReal(d.realValue);
-    default: return {};
+    case DataType::Integer: out = formatInt(d.intValue); break;
+    case DataType::String: out = d.text; break;
+    case DataType::Real: {
+        char text[kRealTextCapacity];
+        out.assign(text, printReal(d.realValue, text));
+        break;
+    }
+    default: out.clear(); break;
     }
 }
 
@@ -242,33 +285,36 @@ double parseReal(std::string_view s) {
     const auto scaled = [s](double r, std::size_t mark) {
         return storeDouble(static_cast<long double>(r) * powerOfTen(parseInt(s.substr(mark + 1))));
     };
+    // A character's distance from '0': below ten for a digit.
+    const auto offset = [s](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])) - '0'; };
     std::size_t i = negative ? 1 : 0;
     double r = 0.0;
-    for (; i < s.size() && s[i] != '.'; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            const int digit = c - '0';
+    for (; i < s.size(); ++i) {
+        if (const unsigned digit = offset(i); digit < 10) {
             // Below 9e14 the product and the sum are exact in double arithmetic.
             r = r < 9e14 ? r * 10 + digit : storeDouble(static_cast<long double>(r) * 10 + digit);
-        } else if (c == 'E' || c == 'e') {
+        } else if (s[i] == '.') {
+            break;
+        } else if (s[i] == 'E' || s[i] == 'e') {
             return withSign(scaled(r, i));
         }
     }
     // After the point a double grows by less than one per digit, which never
     // leaves the double range: no step can fault. A second point ends the number.
-    long double sum = r;
-    std::size_t places = 0;
-    for (++i; i < s.size() && s[i] != '.'; ++i) {
-        const char c = s[i];
-        if (isDigit(c)) {
-            const int digit = c - '0';
-            const double place = tenthPower(++places);
-            if (digit != 0) sum = static_cast<double>(sum + static_cast<long double>(digit) * place);
-        } else if (c == 'E' || c == 'e') {
-            return withSign(scaled(static_cast<double>(sum), i));
+    const std::array<double, 400>& places = tenthPowers();
+    double sum = r;
+    std::size_t k = 0;
+    for (++i; i < s.size(); ++i) {
+        if (const unsigned digit = offset(i); digit < 10) {
+            ++k;
+            if (digit != 0) sum = fractionStep(sum, static_cast<int>(digit), k < places.size() ? places[k] : 0.0);
+        } else if (s[i] == '.') {
+            break;
+        } else if (s[i] == 'E' || s[i] == 'e') {
+            return withSign(scaled(sum, i));
         }
     }
-    return withSign(static_cast<double>(sum));
+    return withSign(sum);
 }
 
 std::int32_t parseInt(std::string_view s) {
@@ -312,33 +358,41 @@ std::string formatInt(std::int32_t n) {
 }
 
 std::string formatReal(double x) {
-    if (x == 0.0) return "0";
-    if (!std::isfinite(x)) return {};
+    char text[kRealTextCapacity];
+    return std::string(text, printReal(x, text));
+}
+
+namespace {
+
+char* printReal(double x, char* text) {
+    char* end = text;
+    if (x == 0.0) {
+        *end++ = '0';
+        return end;
+    }
+    if (!std::isfinite(x)) return end;
     const bool negative = x < 0;
     std::int64_t n;
     int p;
     if (!scaledAtOnce(std::fabs(x), n, p)) scaledStepByStep(std::fabs(static_cast<long double>(x)), n, p);
     char digits[15];
-    // Two independent halves of 7 and 8 digits.
+    // Two independent halves of 7 and 8 digits, two digits a step.
     auto high = static_cast<std::uint32_t>(n / 100'000'000);
     auto low = static_cast<std::uint32_t>(n % 100'000'000);
-    for (int k = 14; k >= 7; --k) {
-        digits[k] = static_cast<char>('0' + low % 10);
-        low /= 10;
+    for (int k = 13; k >= 7; k -= 2) {
+        std::memcpy(digits + k, &kDigitPairs[2 * (low % 100)], 2);
+        low /= 100;
     }
-    for (int k = 6; k >= 0; --k) {
-        digits[k] = static_cast<char>('0' + high % 10);
-        high /= 10;
+    for (int k = 5; k >= 1; k -= 2) {
+        std::memcpy(digits + k, &kDigitPairs[2 * (high % 100)], 2);
+        high /= 100;
     }
+    digits[0] = static_cast<char>('0' + high);
 
-    // A sign, "0.", up to 323 zeros and 15 digits at the most.
-    char out[344];
-    char* end = out;
     if (negative) *end++ = '-';
     if (p >= 15) {
         end = std::copy(digits, digits + 15, end);
-        end = std::fill_n(end, p - 15, '0');
-        return std::string(out, end);
+        return std::fill_n(end, p - 15, '0');
     }
     if (p <= 0) {
         *end++ = '0';
@@ -352,7 +406,9 @@ std::string formatReal(double x) {
     }
     while (end[-1] == '0') --end;
     if (end[-1] == '.') --end;
-    return std::string(out, end);
+    return end;
 }
+
+}  // namespace
 
 }  // namespace gascalc

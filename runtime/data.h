@@ -70,6 +70,7 @@ struct TData {
 std::int32_t toInteger(const TData& d);  // Real out of the 64-bit range: ArithmeticFault
 double toReal(const TData& d);           // String overflow: ArithmeticFault
 std::string toText(const TData& d);
+void toText(const TData& d, std::string& out);  // the same into out, its storage reused
 std::int32_t toIndex(const TData& d);
 bool isTrue(const TData& d);
 

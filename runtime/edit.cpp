@@ -1,6 +1,7 @@
 #include "runtime/edit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace gascalc {
@@ -14,16 +15,59 @@ constexpr std::int64_t kMaxExponent = 100000;
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string lowered(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 // Carets count characters; the text is UTF-8.
-int clampCaret(int caret, const std::string& text) {
+int clampCaret(int caret, std::string_view text) {
+    if (caret <= 0) return 0;  // a cell's caret never moves from the start
     const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
     return std::clamp(caret, 0, static_cast<int>(characters));
+}
+
+// The number grammar of the reader; `exponent` tells whether the text has an
+// exponent part, whose mark may be a capital.
+bool matchesNumberGrammar(std::string_view s, bool& exponent) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t intStart = i;
+    while (i < n && isDigit(s[i])) ++i;
+    bool mantissa = i > intStart;
+    if (i < n && s[i] == '.') {
+        ++i;
+        const std::size_t fracStart = i;
+        while (i < n && isDigit(s[i])) ++i;
+        mantissa = mantissa || i > fracStart;
+    }
+    if (!mantissa) return false;
+    while (i < n && isBlank(s[i])) ++i;
+    exponent = i < n && (s[i] == 'e' || s[i] == 'E');
+    if (exponent) {
+        ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        while (i < n && isBlank(s[i])) ++i;
+        const std::size_t expStart = i;
+        // The conversion reads the exponent in 32 bits that wrap round, so a
+        // pasted 1e4294967296 would be taken for 1. An exponent this large
+        // faults in the conversion when read right, so the box refuses it
+        // like 1e999.
+        std::int64_t value = 0;
+        for (; i < n && isDigit(s[i]); ++i)
+            value = std::min<std::int64_t>(value * 10 + (s[i] - '0'), kMaxExponent);
+        if (i == expStart || value >= kMaxExponent) return false;
+    }
+    return i == n;
+}
+
+// A number with no exponent part faults in the conversion only when its
+// integer part leaves the double range, and one of fewer than 300 digits lies
+// below 10^300 · (1 + 2^-53)^300, far inside it (each step rounds by a
+// relative 2^-53 at most; the fraction adds less than one per digit).
+constexpr std::size_t kSurelyInRange = 300;  // characters
+
+// Whether the reader accepts the text without having to convert it.
+bool acceptedWithoutConversion(std::string_view text) {
+    bool exponent = false;
+    return text.size() < kSurelyInRange && matchesNumberGrammar(text, exponent) && !exponent;
 }
 
 }  // namespace
@@ -39,39 +83,10 @@ THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
     changeText(edit_.initialText, 0);
 }
 
-bool THIEdit::acceptsText(const std::string& text) { return isNumberText(lowered(text)); }
-
-bool THIEdit::isNumberText(const std::string& s, double* value) {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-    const std::size_t intStart = i;
-    while (i < n && isDigit(s[i])) ++i;
-    bool mantissa = i > intStart;
-    if (i < n && s[i] == '.') {
-        ++i;
-        const std::size_t fracStart = i;
-        while (i < n && isDigit(s[i])) ++i;
-        mantissa = mantissa || i > fracStart;
-    }
-    if (!mantissa) return false;
-    while (i < n && isBlank(s[i])) ++i;
-    if (i < n && s[i] == 'e') {
-        ++i;
-        while (i < n && isBlank(s[i])) ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
-        while (i < n && isBlank(s[i])) ++i;
-        const std::size_t expStart = i;
-        // The conversion reads the exponent in 32 bits that wrap round, so a
-        // pasted 1e4294967296 would be taken for 1. An exponent this large
-        // faults in the conversion when read right, so the box refuses it
-        // like 1e999.
-        std::int64_t exponent = 0;
-        for (; i < n && isDigit(s[i]); ++i)
-            exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), kMaxExponent);
-        if (i == expStart || exponent >= kMaxExponent) return false;
-    }
-    if (i != n) return false;
+// The conversion reads an exponent mark of either case, so the text needs no lowering.
+bool THIEdit::isNumberText(std::string_view s, double* value) {
+    bool exponent = false;
+    if (!matchesNumberGrammar(s, exponent)) return false;
     try {
         const double x = parseReal(s);
         if (value != nullptr) *value = x;
@@ -97,12 +112,19 @@ void THIEdit::restoreRunState(const std::any& state) {
     setTextRan_ = s.setTextRan;
     lastGood_ = s.lastGood;
     valueKnown_ = s.valueKnown;
+    surelyAccepted_ = false;
     value_ = s.value;
 }
 
-void THIEdit::changeText(std::string text, int caret) {
-    text_ = std::move(text);
-    valueKnown_ = false;
+void THIEdit::changeText(std::string_view text, int caret, bool surelyAccepted) {
+    // The same text reads as the same number (a row of an archive often
+    // repeats the gas of the row before): then the reader's answer stands.
+    // Two numbers' texts mostly differ in their last digit: looked at first.
+    if (text.size() != text_.size() || (!text.empty() && text.back() != text_.back()) || text != text_) {
+        text_.assign(text);  // in the storage the box already has
+        valueKnown_ = false;
+        surelyAccepted_ = surelyAccepted;
+    }
     caret_ = clampCaret(caret, text_);
     if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     textChanged();
@@ -110,8 +132,19 @@ void THIEdit::changeText(std::string text, int caret) {
 
 void THIEdit::textChanged() {
     if (notify_) {
-        TData v;
-        if (readValue(v)) fire(changeEvent, v);
+        if (changeEvent.assigned()) {
+            TData v;
+            if (readValue(v)) fire(changeEvent, v);
+        } else if (edit_.valueKind == ValueKind::Number && (surelyAccepted_ || acceptedWithoutConversion(text_))) {
+            // The reader would accept the text and nobody waits for its value
+            // (many cells are only shown): it records the text as the last
+            // good one, and the value is found when a formula reads it.
+            lastGood_ = text_;
+            surelyAccepted_ = true;
+        } else if (edit_.valueKind == ValueKind::Number) {
+            TData v;
+            readValue(v);  // it may refuse the text and correct the box
+        }
     }
     notify_ = true;
 }
@@ -125,17 +158,20 @@ bool THIEdit::readValue(TData& out) {
         out.makeReal(value_);
         return true;
     }
-    // Most texts hold no capital; they are read as they stand.
-    const bool capitals = std::any_of(text_.begin(), text_.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-    const std::string copy = capitals ? lowered(text_) : std::string();
-    const std::string& low = capitals ? copy : text_;
-    if (isNumberText(low, &value_)) {
+    if (surelyAccepted_) {  // its grammar was looked at, or known, when it came
+        value_ = parseReal(text_);
+        lastGood_ = text_;
+        valueKnown_ = true;
+        out.makeReal(value_);
+        return true;
+    }
+    if (isNumberText(text_, &value_)) {
         out.makeReal(value_);
         lastGood_ = text_;
         valueKnown_ = true;
         return true;
     }
-    if (!isNumberText(low + "0")) {
+    if (!isNumberText(text_ + "0")) {
         // The caret stays where the reader found it, so an undone keystroke
         // leaves it where it was.
         notify_ = false;
@@ -149,9 +185,20 @@ bool THIEdit::readValue(TData& out) {
     return false;
 }
 
+std::optional<double> THIEdit::number() const {
+    if (valueKnown_) return value_;
+    double x = 0;
+    if (!isNumberText(text_, &x)) return std::nullopt;
+    return x;
+}
+
 void THIEdit::setText(TData& value) {
     setTextRan_ = true;
-    changeText(readText(value, textSource, std::string()), caret_);
+    // With no text source a real is written as formatReal writes it: for a
+    // finite one a sign, digits and a point, a number the reader takes.
+    const bool real = !textSource.assigned() && value.is(DataType::Real) && std::isfinite(value.realValue);
+    readText(value, textSource, std::string(), written_);
+    changeText(written_, caret_, real && written_.size() < kSurelyInRange);
 }
 
 void THIEdit::value(TData& out) {
@@ -168,7 +215,7 @@ bool THIEdit::enterPressed() {
     if (readValue(v)) {
         setTextRan_ = false;
         fire(enterEvent, v);
-        if (!setTextRan_) changeText(std::string(), 0);
+        if (!setTextRan_) changeText({}, 0);
     }
     return true;
 }

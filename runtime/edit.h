@@ -7,7 +7,9 @@
 // unchanged one, and raises changeEvent (but the very first, the initial text).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/win.h"
 
@@ -36,6 +38,9 @@ public:
     Link enterEvent;  // the Enter key is taken only when this is assigned
 
     const std::string& text() const { return text_; }
+    // The number the reader reads the text as, changing nothing; nothing
+    // where it would refuse the text.
+    std::optional<double> number() const;
     int caret() const { return caret_; }
     ValueKind valueKind() const { return edit_.valueKind; }
     bool readOnly() const { return edit_.readOnly; }
@@ -47,12 +52,12 @@ public:
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 
-    // The number grammar of the reader, on a lower-cased text; also requires the
-    // value to lie in the double range (a text such as 1e999 or 1e4294967296
-    // is refused).
-    static bool isNumberText(const std::string& lowered, double* value = nullptr);
-    // Whether the reader accepts a box text as it stands (capitals included).
-    static bool acceptsText(const std::string& text);
+    // The number grammar of the reader, on a box text as it stands (an
+    // exponent mark may be a capital); also requires the value to lie in the
+    // double range (a text such as 1e999 or 1e4294967296 is refused).
+    static bool isNumberText(std::string_view text, double* value = nullptr);
+    // Whether the reader accepts a box text as it stands.
+    static bool acceptsText(std::string_view text) { return isNumberText(text); }
 
     std::any runState() const override;
     void restoreRunState(const std::any& state) override;
@@ -69,7 +74,8 @@ private:
     };
 
     // The one place the text changes; raises the change notification.
-    void changeText(std::string text, int caret);
+    // surelyAccepted: the caller knows the reader takes the text.
+    void changeText(std::string_view text, int caret, bool surelyAccepted = false);
     void textChanged();
     // Runs the value reader; false when it refuses (it may correct the box).
     bool readValue(TData& out);
@@ -80,9 +86,11 @@ private:
     bool notify_ = false;
     bool setTextRan_ = false;
     std::string lastGood_;
+    std::string written_;  // what setText read, kept for its storage
     // The reader's answer to the text as it stands (a cell is read by many formulas).
     bool valueKnown_ = false;
     double value_ = 0.0;
+    bool surelyAccepted_ = false;  // the reader accepts the text, unread as yet
 };
 
 }  // namespace gascalc

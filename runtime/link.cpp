@@ -81,12 +81,21 @@ double readReal(TData& event, const Link& link, double def) {
 }
 
 std::string readText(TData& event, const Link& link, const std::string& def) {
+    std::string text;
+    readText(event, link, def, text);
+    return text;
+}
+
+void readText(TData& event, const Link& link, const std::string& def, std::string& out) {
     TData answer;
-    if (readAnswer(link, answer)) return toText(answer);
-    if (!def.empty() || event.isNull()) return def;
-    std::string s = toText(event);
-    consume(event);
-    return s;
+    if (readAnswer(link, answer)) {
+        toText(answer, out);
+    } else if (!def.empty() || event.isNull()) {
+        out = def;
+    } else {
+        toText(event, out);
+        consume(event);
+    }
 }
 
 void readValue(TData& event, const Link& link, const TData* def, TData& out) {

@@ -65,6 +65,7 @@ void continueWith(TData& value, const TData& replacement, const Link& next);
 std::int32_t readInt(TData& event, const Link& link, std::int32_t def);
 double readReal(TData& event, const Link& link, double def);
 std::string readText(TData& event, const Link& link, const std::string& def);
+void readText(TData& event, const Link& link, const std::string& def, std::string& out);  // out's storage reused
 void readValue(TData& event, const Link& link, const TData* def, TData& out);
 
 // The live/quiet switch and the start-up list of this thread's current

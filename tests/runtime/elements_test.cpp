@@ -200,6 +200,8 @@ TEST(NumberReader, Grammar) {
         // exponents the conversion would wrap round to small ones
         {"1e4294967296", false, 0}, {"1e-4294967296", false, 0}, {"1e-4294967297", false, 0},
         {"0e99999999999", false, 0}, {"1e-00000000000000000005", true, 1e-5},
+        // a box text as it stands: the exponent mark may be a capital, nothing else
+        {"2.5E-3", true, 2.5e-3}, {"1E999", false, 0}, {"1X", false, 0}, {"1E+2", true, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -283,5 +283,23 @@ TEST_F(NumberTexts, DoublesNearATieOrAnotherDigitFormatAsTheReference) {
     }
 }
 
+// A power of ten, as a precision cell holds one, and the 15 digits just
+// around 1e14 (a leading 1 and zeros), where the one product ends near the
+// lower edge of the shortcut.
+TEST_F(NumberTexts, PowersOfTenAndTheirNeighboursFormatAsTheReference) {
+    for (int k = -30; k <= 20; ++k) {
+        const double power = std::pow(10.0, k);
+        for (const double offset : {-1.0, -0.7, -0.5, -0.3, -0.25, -0.2, -0.01, 0.0, 0.01, 0.2, 0.49, 0.99, 1.0, 1.5}) {
+            double x = (1e14 + offset) * power * 1e-14;
+            for (int step = 0; step < 3; ++step) {
+                expectSameFormat(x);
+                expectSameParse(formatReal(x));
+                x = std::nextafter(x, step % 2 ? 0.0 : 1e308);
+            }
+        }
+        expectSameFormat(power);
+    }
+}
+
 }  // namespace
 }  // namespace gascalc

@@ -131,6 +131,71 @@ TEST_P(VisualElements, EveryReadAnswersTheTextAsItStands) {
     EXPECT_EQ(valueOf(box).realValue, parseReal("273.15e2"));
 }
 
+// A hidden cell has no changeEvent; what it is put is refused or kept at once
+// all the same, and a refused keystroke afterwards brings back the kept text.
+TEST_P(VisualElements, CellWithoutListenerKeepsOrRefusesAtOnce) {
+    struct Case {
+        std::string put;
+        std::string kept;
+        double value;
+    };
+    const std::string zeros298(298, '0');
+    const Case cases[] = {
+        {"273.15", "273.15", parseReal("273.15")},
+        {"-0.000123456789012345", "-0.000123456789012345", parseReal("-0.000123456789012345")},
+        {"1" + zeros298, "1" + zeros298, parseReal("1" + zeros298)},  // 299 digits, far inside the range
+        {"17976931348623" + zeros298, "1", 1},            // 312 digits: beyond it
+        {"2.5E3", "2.5E3", 2500},
+        {"1e999", "1", 1},
+        {"12abc", "1", 1},
+        {"", "0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.put.substr(0, 24));
+        THIEdit& cell = numberBox("1");
+        TData text = TData::string(c.put);
+        cell.setText(text);
+        EXPECT_EQ(cell.text(), c.kept);
+        EXPECT_EQ(valueOf(cell).realValue, c.value);
+        ui.placeCaret(cell, static_cast<int>(c.kept.size()));
+        ui.type(cell, "x");
+        EXPECT_EQ(cell.text(), c.kept);
+        EXPECT_EQ(valueOf(cell).realValue, c.value);
+    }
+}
+
+// A formula's result put into a cell, with a listener and without: the cell
+// shows formatReal's text, answers the number that text reads as, and goes
+// back to it after a refused keystroke; a text too large for a double is
+// refused as when typed.
+TEST_P(VisualElements, RealsPutIntoACellAreReadAsTheirText) {
+    const double reals[] = {273.15, -0.000123456789012345, 0.0, 1e300, std::numeric_limits<double>::max()};
+    for (const bool listened : {false, true}) {
+        for (const double x : reals) {
+            SCOPED_TRACE(::testing::Message() << x << (listened ? " listened" : ""));
+            THIEdit& cell = numberBox("1");
+            Recorder changes;
+            if (listened) cell.changeEvent = changes.link();
+            TData real = TData::real(x);
+            cell.setText(real);
+            const std::string text = formatReal(x);
+            const bool accepted = x != std::numeric_limits<double>::max();  // its 15 digits round up past it
+            const std::string kept = accepted ? text : "1";
+            EXPECT_EQ(cell.text(), kept);
+            EXPECT_EQ(valueOf(cell).realValue, parseReal(kept));
+            if (listened) {
+                ASSERT_EQ(changes.seen.size(), accepted ? 1u : 0u);
+                if (accepted) {
+                    EXPECT_EQ(changes.seen[0].realValue, parseReal(text));
+                }
+            }
+            ui.placeCaret(cell, 0);
+            ui.type(cell, "x");
+            EXPECT_EQ(cell.text(), kept);
+        }
+    }
+}
+
 TEST_P(VisualElements, UnchangedSetTextStillNotifiesAndKeepsTheCaret) {
     THIEdit& box = textBox("0.0001");
     Recorder changes;
