@@ -108,9 +108,36 @@ private:
             top[-1] = best;
             return true;
         }
-        default: break;
+        case Op::Add: return computed(in, top, [](double a, double b) { return arith::sum(a, b); });
+        case Op::Subtract: return computed(in, top, [](double a, double b) { return arith::sum(a, -b); });
+        case Op::Multiply: return computed(in, top, [](double a, double b) { return arith::product(a, b); });
+        case Op::Divide:
+            return computed(in, top, [](double a, double b) { return arith::stored(arith::quotient(a, b)); });
+        case Op::Power: return computed(in, top, [](double a, double b) { return arith::power(a, b); });
+        case Op::Binary:
+            return computed(in, top, [this, &in](double a, double b) {
+                return in.name == Name::Atan ? functions::atan(a, b, ev_.angleFactor_) : functions::log(a, b);
+            });
+        case Op::Stepped:
+            return computed(in, top, [&in](double a, double b) { return functions::stepped(in.name, a, b); });
+        case Op::IntegerDivide:
+        case Op::Remainder: return computed(in, top, [&in](double a, double b) { return integerDivision(in, a, b); });
+        case Op::Less: return computed(in, top, [](double a, double b) { return flag(a < b); });
+        case Op::Greater: return computed(in, top, [](double a, double b) { return flag(a > b); });
+        case Op::LessEqual: return computed(in, top, [](double a, double b) { return flag(a <= b); });
+        case Op::GreaterEqual: return computed(in, top, [](double a, double b) { return flag(a >= b); });
+        case Op::Equal: return computed(in, top, [](double a, double b) { return flag(a == b); });
+        case Op::And: return computed(in, top, [](double a, double b) { return flag(truth(a) && truth(b)); });
+        case Op::Or: return computed(in, top, [](double a, double b) { return flag(truth(a) || truth(b)); });
+        case Op::Xor: return computed(in, top, [](double a, double b) { return flag(truth(a) != truth(b)); });
         }
-        // The operations of two numbers.
+        return true;
+    }
+
+    // An operation of two numbers: the left one on the stack, the right one
+    // where the operation takes it from; its answer replaces the left one.
+    template <class Compute>
+    [[gnu::always_inline]] bool computed(const Instruction& in, double*& top, Compute compute) {
         double b = 0;
         switch (in.right) {
         case Operand::Stack: b = *--top; break;
@@ -119,39 +146,18 @@ private:
             if (!argument(in.slot, in.readPosition, b)) return false;
             break;
         }
-        const double a = top[-1];
-        switch (in.op) {
-        case Op::Add: return keep(arith::sum(a, b), in, top);
-        case Op::Subtract: return keep(arith::sum(a, -b), in, top);
-        case Op::Multiply: return keep(arith::product(a, b), in, top);
-        case Op::Divide: return keep(arith::stored(arith::quotient(a, b)), in, top);
-        case Op::IntegerDivide:
-        case Op::Remainder: return integerDivision(in, a, b, top);
-        case Op::Power: return keep(arith::power(a, b), in, top);
-        case Op::Less: top[-1] = flag(a < b); return true;
-        case Op::Greater: top[-1] = flag(a > b); return true;
-        case Op::LessEqual: top[-1] = flag(a <= b); return true;
-        case Op::GreaterEqual: top[-1] = flag(a >= b); return true;
-        case Op::Equal: top[-1] = flag(a == b); return true;
-        case Op::And: top[-1] = flag(truth(a) && truth(b)); return true;
-        case Op::Or: top[-1] = flag(truth(a) || truth(b)); return true;
-        case Op::Xor: top[-1] = flag(truth(a) != truth(b)); return true;
-        case Op::Binary:
-            return keep(in.name == Name::Atan ? functions::atan(a, b, ev_.angleFactor_) : functions::log(a, b), in, top);
-        case Op::Stepped: return keep(functions::stepped(in.name, a, b), in, top);
-        default: return true;  // every other operation is handled above
-        }
+        return keep(compute(top[-1], b), in, top);
     }
 
     // Both operands rounded to 64-bit integers; the quotient truncated toward
-    // zero, the remainder with the sign of the dividend.
-    bool integerDivision(const Instruction& in, double a, double b, double* top) {
+    // zero, the remainder with the sign of the dividend. A fault is answered
+    // as one, like the arithmetic's.
+    static double integerDivision(const Instruction& in, double a, double b) {
         const std::optional<std::int64_t> x = nearestInt64(a);
         const std::optional<std::int64_t> y = nearestInt64(b);
         // The one quotient beyond the 64-bit range traps on the hardware, for mod as well.
-        if (!x || !y || *y == 0 || (*x == INT64_MIN && *y == -1)) return faultAt(in);
-        top[-1] = static_cast<double>(in.op == Op::IntegerDivide ? *x / *y : *x % *y);
-        return true;
+        if (!x || !y || *y == 0 || (*x == INT64_MIN && *y == -1)) return arith::kFault;
+        return static_cast<double>(in.op == Op::IntegerDivide ? *x / *y : *x % *y);
     }
 
     // Read once per calculation; the error marker of a failed formula fails
