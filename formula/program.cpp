@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace gascalc {
 
@@ -85,64 +86,47 @@ private:
         next();
     }
 
-    // Grammar levels, loosest first; additive to logical are built into comparison.
+    // Grammar levels, loosest first. Each binary level reads its operands one
+    // level tighter, between the operators the level's table finds here.
 
     void comparison() {
         if (++nesting_ > kMaxFormulaNesting) fail(Op::SyntaxError);
-        additive();
-        for (;;) {
-            const Tok t = tok();
-            Op op;
-            switch (t) {
-            case Tok::Less: op = Op::Less; break;
-            case Tok::Greater: op = Op::Greater; break;
-            case Tok::LessEqual: op = Op::LessEqual; break;
-            case Tok::GreaterEqual: op = Op::GreaterEqual; break;
-            case Tok::Equal: op = Op::Equal; break;
-            default: --nesting_; return;
+        binaryLevel(&Compiler::additive, [this]() -> std::optional<Op> {
+            switch (tok()) {
+            case Tok::Less: return Op::Less;
+            case Tok::Greater: return Op::Greater;
+            case Tok::LessEqual: return Op::LessEqual;
+            case Tok::GreaterEqual: return Op::GreaterEqual;
+            case Tok::Equal: return Op::Equal;
+            default: return std::nullopt;
             }
-            const std::size_t start = here();
-            next();
-            additive();
-            binary(op, start);
-        }
+        });
+        --nesting_;
     }
 
     void additive() {
-        multiplicative();
-        while (tok() == Tok::Plus || tok() == Tok::Minus) {
-            const Op op = tok() == Tok::Minus ? Op::Subtract : Op::Add;
-            const std::size_t start = here();
-            next();
-            multiplicative();
-            binary(op, start);
-        }
+        binaryLevel(&Compiler::multiplicative, [this]() -> std::optional<Op> {
+            if (tok() == Tok::Plus) return Op::Add;
+            if (tok() == Tok::Minus) return Op::Subtract;
+            return std::nullopt;
+        });
     }
 
     void multiplicative() {
-        power();
-        for (;;) {
-            Op op;
-            if (tok() == Tok::Star) op = Op::Multiply;
-            else if (tok() == Tok::Slash) op = Op::Divide;
-            else if (isWord(Name::Div)) op = Op::IntegerDivide;
-            else if (isWord(Name::Mod)) op = Op::Remainder;
-            else return;
-            const std::size_t start = here();
-            next();
-            power();
-            binary(op, start);
-        }
+        binaryLevel(&Compiler::power, [this]() -> std::optional<Op> {
+            if (tok() == Tok::Star) return Op::Multiply;
+            if (tok() == Tok::Slash) return Op::Divide;
+            if (isWord(Name::Div)) return Op::IntegerDivide;
+            if (isWord(Name::Mod)) return Op::Remainder;
+            return std::nullopt;
+        });
     }
 
     void power() {
-        sign();
-        while (tok() == Tok::Caret) {
-            const std::size_t start = here();
-            next();
-            sign();
-            binary(Op::Power, start);
-        }
+        binaryLevel(&Compiler::sign, [this]() -> std::optional<Op> {
+            if (tok() == Tok::Caret) return Op::Power;
+            return std::nullopt;
+        });
     }
 
     void sign() {
@@ -154,17 +138,23 @@ private:
     }
 
     void logical() {
-        primary();
-        for (;;) {
-            Op op;
-            if (isWord(Name::And)) op = Op::And;
-            else if (isWord(Name::Or)) op = Op::Or;
-            else if (isWord(Name::Xor)) op = Op::Xor;
-            else return;
+        binaryLevel(&Compiler::primary, [this]() -> std::optional<Op> {
+            if (isWord(Name::And)) return Op::And;
+            if (isWord(Name::Or)) return Op::Or;
+            if (isWord(Name::Xor)) return Op::Xor;
+            return std::nullopt;
+        });
+    }
+
+    // Left-associative: operand, then operator and operand while there is one.
+    template <class OperatorHere>
+    void binaryLevel(void (Compiler::*operand)(), OperatorHere operatorHere) {
+        (this->*operand)();
+        while (const std::optional<Op> op = operatorHere()) {
             const std::size_t start = here();
             next();
-            primary();
-            binary(op, start);
+            (this->*operand)();
+            binary(*op, start);
         }
     }
 
