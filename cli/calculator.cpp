@@ -88,6 +88,12 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     return outcome;
 }
 
+std::optional<std::size_t> Calculator::inputNamed(std::string_view option) const {
+    for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
+        if (panels_.inputs[i].name == option) return i;
+    return std::nullopt;
+}
+
 const THIEdit* Calculator::cellNamed(std::string_view name) const {
     for (const NamedBox& c : panels_.cells)
         if (c.name == name) return c.box;
@@ -97,18 +103,15 @@ const THIEdit* Calculator::cellNamed(std::string_view name) const {
 RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     return {
         .input = [this, &inputs](std::string_view option) -> std::string {
-            for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
-                if (panels_.inputs[i].name == option) return typedText(panels_.inputs, defaultTexts_, inputs, i);
-            return {};
+            const std::optional<std::size_t> i = inputNamed(option);
+            return i ? typedText(panels_.inputs, defaultTexts_, inputs, *i) : std::string();
         },
         .inputValue = [this, &inputs](std::string_view option) -> std::optional<double> {
-            for (std::size_t i = 0; i < panels_.inputs.size(); ++i) {
-                if (panels_.inputs[i].name != option) continue;
-                const std::string& typed = typedText(panels_.inputs, defaultTexts_, inputs, i);
-                const THIEdit* box = panels_.inputs[i].box;
-                return box->text() == typed ? box->number() : boxValue(typed);  // as a rule the box's own reading
-            }
-            return std::nullopt;
+            const std::optional<std::size_t> i = inputNamed(option);
+            if (!i) return std::nullopt;
+            const std::string& typed = typedText(panels_.inputs, defaultTexts_, inputs, *i);
+            const THIEdit* box = panels_.inputs[*i].box;
+            return box->text() == typed ? box->number() : boxValue(typed);  // as a rule the box's own reading
         },
         .cell = [this, computed](std::string_view name) -> std::optional<std::string> {
             const THIEdit* box = computed ? cellNamed(name) : nullptr;

@@ -55,6 +55,7 @@ private:
     // only the first.
     Outcome attempt(const Inputs& inputs, bool withCells, bool trial);
     RunFacts facts(const Inputs& inputs, bool computed) const;
+    std::optional<std::size_t> inputNamed(std::string_view option) const;  // its index in panels_.inputs
     const THIEdit* cellNamed(std::string_view name) const;
 
     const Method& method_;

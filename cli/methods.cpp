@@ -1,5 +1,7 @@
 #include "cli/methods.h"
 
+#include <array>
+
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
@@ -12,9 +14,14 @@ namespace gascalc::cli {
 namespace {
 
 // GERG-91 mod and NX-19 mod take the same six inputs, under the same names.
+constexpr std::array<std::string_view, 6> kSixOptions = {"pbar", "pgauge", "t", "density", "co2", "n2"};
+
 std::vector<NamedBox> sixInputs(const GasStateInputs& in) {
-    return {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
-            {"density", in.DensityEdit},         {"co2", in.Co2Edit},              {"n2", in.N2Edit}};
+    THIEdit* const boxes[] = {in.BarometricPressureEdit, in.GaugePressureEdit, in.TemperatureEdit,
+                              in.DensityEdit,            in.Co2Edit,           in.N2Edit};
+    std::vector<NamedBox> named;
+    for (std::size_t i = 0; i < kSixOptions.size(); ++i) named.push_back({kSixOptions[i], boxes[i]});
+    return named;
 }
 
 MethodPanels gostPanels(app::MainWindow& s) {
@@ -94,13 +101,13 @@ const std::vector<Method>& methods() {
     static const std::vector<Method> all = {
         {"gost", {"pbar", "pgauge", "t", "co2"}, {"mmHg", "kgf/cm2", "C", "frac"}, {"K"}, gostPanels, gostWarnings},
         {"gerg91",
-         {"pbar", "pgauge", "t", "density", "co2", "n2"},
+         {kSixOptions.begin(), kSixOptions.end()},
          {"MPa", "MPa", "C", "kg/m3", "%", "%"},
          {"z", "K"},
          gergPanels,
          gergWarnings},
         {"nx19",
-         {"pbar", "pgauge", "t", "density", "co2", "n2"},
+         {kSixOptions.begin(), kSixOptions.end()},
          {"kgf/cm2", "kgf/cm2", "C", "kg/m3", "%", "%"},
          {"z", "K"},
          nx19Panels,

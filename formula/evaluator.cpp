@@ -1,7 +1,6 @@
 #include "formula/evaluator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "formula/accessors.h"
@@ -71,7 +70,7 @@ private:
 
     // The answer of an operation; a fault fails the calculation.
     bool keep(double x, const Instruction& in, double*& top) {
-        if (!std::isfinite(x)) [[unlikely]] {
+        if (arith::isFault(x)) [[unlikely]] {
             fail(kCalculationError, in.position);
             return false;
         }

@@ -119,8 +119,7 @@ void THIEdit::restoreRunState(const std::any& state) {
 void THIEdit::changeText(std::string_view text, int caret, bool surelyAccepted) {
     // The same text reads as the same number (a row of an archive often
     // repeats the gas of the row before): then the reader's answer stands.
-    // Two numbers' texts mostly differ in their last digit: looked at first.
-    if (text.size() != text_.size() || (!text.empty() && text.back() != text_.back()) || text != text_) {
+    if (text != text_) {
         text_.assign(text);  // in the storage the box already has
         valueKnown_ = false;
         surelyAccepted_ = surelyAccepted;
@@ -158,14 +157,8 @@ bool THIEdit::readValue(TData& out) {
         out.makeReal(value_);
         return true;
     }
-    if (surelyAccepted_) {  // its grammar was looked at, or known, when it came
-        value_ = parseReal(text_);
-        lastGood_ = text_;
-        valueKnown_ = true;
-        out.makeReal(value_);
-        return true;
-    }
-    if (isNumberText(text_, &value_)) {
+    if (surelyAccepted_) value_ = parseReal(text_);  // its grammar was looked at, or known, when it came
+    if (surelyAccepted_ || isNumberText(text_, &value_)) {
         out.makeReal(value_);
         lastGood_ = text_;
         valueKnown_ = true;
