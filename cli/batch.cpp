@@ -125,22 +125,26 @@ bool nextRecord(CsvReader& reader, Record& record) {
     if (!reader.next(record.fields, record.error)) return false;
     record.bytes = 0;
     for (const std::string& field : record.fields) record.bytes += field.size();
-    const bool swallowed = !record.error.empty() && reader.lastLine() > reader.line();
-    record.place = swallowed ? "lines " + std::to_string(reader.line()) + "–" + std::to_string(reader.lastLine())
-                             : "line " + std::to_string(reader.line());
+    record.line = reader.line();
+    record.lastLine = reader.lastLine();
     return true;
+}
+
+std::string Record::place() const {
+    if (!error.empty() && lastLine > line) return "lines " + std::to_string(line) + "–" + std::to_string(lastLine);
+    return "line " + std::to_string(line);
 }
 
 std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs) {
-    inputs = {};
+    inputs.values.clear();
     inputs.precision = options.precision;
     std::string error = record.error;
     if (error.empty() && record.fields.size() != columns.options.size())
         error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
                 std::to_string(record.fields.size());
     if (error.empty()) error = readFields(method, columns, options, record.fields, inputs);
-    return error.empty() ? error : record.place + ": " + error;
+    return error.empty() ? error : record.place() + ": " + error;
 }
 
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
@@ -160,34 +164,43 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     if (!out) return writeFailed(err, errno);
 
     struct Result {
-        std::vector<std::string> record;  // the input columns, the results, the error and the warnings
+        std::string text;  // the record: the input columns, the results, the error and the warnings
         bool failed = false;
     };
-    auto computeRow = [&](Calculator& calculator, Record& row, Result& result) {
+    // A worker's own: the scheme, and the inputs whose room serves row after row.
+    struct Worker {
+        explicit Worker(const Method& method) : calculator(method) {}
+        Calculator calculator;
         Inputs inputs;
-        std::string error = rowInputs(method, columns, options, row, inputs);
-        std::vector<std::string>& record = result.record;
-        record = std::move(row.fields);
-        record.resize(header.size());
+    };
+    auto computeRow = [&](Worker& worker, Record& row, Result& result) {
+        std::string error = rowInputs(method, columns, options, row, worker.inputs);
+        result.text.clear();
+        CsvRecordText record(result.text, delimiter);
+        for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");
         Warnings warnings;
         if (error.empty()) {
-            Outcome outcome = calculator.run(inputs, false);
-            for (const auto& [name, text] : outcome.results)
-                record.push_back(outcome.ok() ? (options.decimalComma ? replaced(text, '.', ',') : text) : "");
+            Outcome outcome = worker.calculator.run(worker.inputs, false);
+            for (const auto& [name, text] : outcome.results) {
+                if (!outcome.ok()) record.field("");
+                else if (options.decimalComma) record.field(replaced(text, '.', ','));
+                else record.field(text);
+            }
             error = joined(outcome.messages);
             warnings = std::move(outcome.warnings);
         } else {
-            record.insert(record.end(), method.resultNames.size(), "");
+            for (std::size_t i = 0; i < method.resultNames.size(); ++i) record.field("");
         }
         result.failed = !error.empty();
-        record.push_back(std::move(error));
-        record.push_back(joined(warnings));
+        record.field(error);
+        record.field(joined(warnings));
+        record.end();
     };
     int status = 0;
     auto writeRow = [&](Result& result) {
         if (result.failed) status = 1;
         errno = 0;
-        writeCsvRecord(out, result.record, delimiter);
+        out.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
         if (!out) status = writeFailed(err, errno);
         return static_cast<bool>(out);
     };
@@ -201,7 +214,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         return false;
     };
     mapInOrder<Record, Result>(
-        options.jobs, kChunkRows, readRow, inputReady, [&] { return std::make_unique<Calculator>(method); },
+        options.jobs, kChunkRows, readRow, inputReady, [&] { return std::make_unique<Worker>(method); },
         computeRow, writeRow, [](const Record& row) { return row.bytes; }, kChunkBytes);
     if (status == kWriteFailed) return status;
     errno = readError;

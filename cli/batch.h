@@ -39,15 +39,19 @@ bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& me
 struct Record {
     std::vector<std::string> fields;
     std::string error;  // the reader's description of a malformed record
-    std::string place;  // "line N", or "lines N–M" for a record that swallowed lines
-    std::size_t bytes = 0;  // of its fields
+    std::size_t line = 0;      // on which it began
+    std::size_t lastLine = 0;  // on which it ended
+    std::size_t bytes = 0;     // of its fields
+    // "line N", or "lines N–M" for a malformed record that swallowed lines.
+    std::string place() const;
 };
 
 // The next record, a blank line too: every record of the input is a row of
 // the output. False at the end.
 bool nextRecord(CsvReader& reader, Record& record);
 
-// The inputs typed from a record, or "line N: " and why it has none.
+// The inputs typed from a record, or "line N: " and why it has none. The
+// values go into `inputs` as it stands, emptied: its room serves again.
 std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs);
 

@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+
 namespace gascalc::cli {
 
 namespace {
@@ -34,7 +36,7 @@ CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
 // first record ahead: no further than its end or one byte past its limit.
 void CsvReader::readAhead() {
     while (pending_.size() < kByteOrderMark.size() && pending_ == kByteOrderMark.substr(0, pending_.size())) {
-        const int c = in_.get();
+        const int c = fromStream(true);
         if (c == kEnd) break;
         pending_.push_back(static_cast<char>(c));
     }
@@ -44,11 +46,30 @@ void CsvReader::readAhead() {
     for (const char c : pending_) quoted = c == '"' ? !quoted : quoted;
     while (pending_.size() <= limits_.recordBytes) {
         if (!quoted && !pending_.empty() && (pending_.back() == '\n' || pending_.back() == '\r')) return;
-        const int c = in_.get();
+        const int c = fromStream(true);
         if (c == kEnd) return;
         if (c == '"') quoted = !quoted;
         pending_.push_back(static_cast<char>(c));
     }
+}
+
+// The stream's next byte, taken or only looked at, straight from its buffer:
+// a byte at a time through the stream's own get costs more than the rest of
+// the reading. As get and peek do, a stream not good gives its end (so a
+// terminal is not read past it), the end sets eofbit (and failbit when taken),
+// and a buffer that throws (a read error) sets badbit.
+int CsvReader::fromStream(bool take) {
+    if (in_.good()) {
+        try {
+            std::streambuf& buffer = *in_.rdbuf();
+            const int c = take ? buffer.sbumpc() : buffer.sgetc();
+            if (c != kEnd) return c;
+            in_.setstate(take ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+        } catch (...) {
+            in_.setstate(std::ios::badbit);
+        }
+    }
+    return kEnd;
 }
 
 // Past a limit where the record is not to be read through, the input ends.
@@ -62,7 +83,7 @@ int CsvReader::get() {
             pendingPos_ = 0;
         }
     } else {
-        c = in_.get();
+        c = fromStream(true);
     }
     if (c != kEnd) {
         ++recordBytes_;
@@ -74,7 +95,7 @@ int CsvReader::get() {
 int CsvReader::peek() {
     if (overLimit_ && stopAtLimit_) return kEnd;
     if (pendingPos_ < pending_.size()) return static_cast<unsigned char>(pending_[pendingPos_]);
-    return in_.peek();
+    return fromStream(false);
 }
 
 bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit) {
@@ -146,22 +167,30 @@ bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverL
     }
 }
 
-void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char delimiter) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out.put(delimiter);
-        const std::string& f = fields[i];
-        if (f.find_first_of(std::string{delimiter, '"', '\n', '\r'}) == std::string::npos) {
-            out << f;
-            continue;
-        }
-        out.put('"');
-        for (const char ch : f) {
-            if (ch == '"') out.put('"');
-            out.put(ch);
-        }
-        out.put('"');
+void CsvRecordText::field(std::string_view f) {
+    if (!first_) text_ += delimiter_;
+    first_ = false;
+    const bool plain = std::none_of(f.begin(), f.end(), [&](char c) {
+        return c == delimiter_ || c == '"' || c == '\n' || c == '\r';
+    });
+    if (plain) {
+        text_ += f;
+        return;
     }
-    out.put('\n');
+    text_ += '"';
+    for (const char c : f) {
+        if (c == '"') text_ += '"';
+        text_ += c;
+    }
+    text_ += '"';
+}
+
+void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char delimiter) {
+    std::string text;
+    CsvRecordText record(text, delimiter);
+    for (const std::string& f : fields) record.field(f);
+    record.end();
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace gascalc::cli

@@ -45,6 +45,7 @@ public:
 private:
     int get();
     int peek();
+    int fromStream(bool take);
     void readAhead();
 
     std::istream& in_;
@@ -61,7 +62,21 @@ private:
     bool stopAtLimit_ = false;
 };
 
-// Writes one record; fields that hold the delimiter, a quote or a line break are quoted.
+// One record's text, built field by field at the end of `text`; fields that
+// hold the delimiter, a quote or a line break are quoted.
+class CsvRecordText {
+public:
+    CsvRecordText(std::string& text, char delimiter) : text_(text), delimiter_(delimiter) {}
+    void field(std::string_view f);
+    void end() { text_ += '\n'; }
+
+private:
+    std::string& text_;
+    char delimiter_;
+    bool first_ = true;
+};
+
+// Writes one record with a single write.
 void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields, char delimiter);
 
 }  // namespace gascalc::cli
