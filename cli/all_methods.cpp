@@ -124,7 +124,7 @@ int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const Ba
     Inputs state;
     int status = 0;
     while (nextRecord(reader, record)) {
-        const std::string error = rowInputs(allMethods(), columns, options, record, state);
+        const std::string error = rowInputs(columns, options, record, state);
         outRecord = std::move(record.fields);
         outRecord.resize(header.size());
         std::vector<std::string> errors(methods().size(), error);

@@ -64,13 +64,13 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
             return false;
         }
         columns.options.push_back(option == method.options.end() ? std::string_view{} : *option);
-        columns.units.push_back(unit);
+        columns.units.push_back(option == method.options.end() ? OptionUnits{} : optionUnits(method, *option, unit));
     }
     return true;
 }
 
 // The inputs of a well-formed record, or why it has none.
-std::string readFields(const Method& method, const Columns& columns, const BatchOptions& options,
+std::string readFields(const Columns& columns, const BatchOptions& options,
                        const std::vector<std::string>& fields, Inputs& inputs) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
@@ -82,8 +82,9 @@ std::string readFields(const Method& method, const Columns& columns, const Batch
             inputs.precision = *precision;
             continue;
         }
-        TypedValue typed =
-            typedValue(method, option, options.decimalComma ? replaced(field, ',', '.') : field, columns.units[i]);
+        std::string withPoint;
+        if (options.decimalComma) withPoint = replaced(field, ',', '.');
+        TypedValue typed = typedValue(columns.units[i], options.decimalComma ? withPoint : field);
         if (typed.notANumber) return std::string(option) + ": '" + shown(field) + "' is not a number";
         if (!typed.ok()) return std::string(option) + " " + typed.fault;
         inputs.values.emplace_back(option, std::move(typed.text));
@@ -135,7 +136,7 @@ std::string Record::place() const {
     return "line " + std::to_string(line);
 }
 
-std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
+std::string rowInputs(const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs) {
     inputs.values.clear();
     inputs.precision = options.precision;
@@ -143,7 +144,7 @@ std::string rowInputs(const Method& method, const Columns& columns, const BatchO
     if (error.empty() && record.fields.size() != columns.options.size())
         error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
                 std::to_string(record.fields.size());
-    if (error.empty()) error = readFields(method, columns, options, record.fields, inputs);
+    if (error.empty()) error = readFields(columns, options, record.fields, inputs);
     return error.empty() ? error : record.place() + ": " + error;
 }
 
@@ -174,7 +175,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         Inputs inputs;
     };
     auto computeRow = [&](Worker& worker, Record& row, Result& result) {
-        std::string error = rowInputs(method, columns, options, row, worker.inputs);
+        std::string error = rowInputs(columns, options, row, worker.inputs);
         result.text.clear();
         CsvRecordText record(result.text, delimiter);
         for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");

@@ -11,7 +11,7 @@
 #include "cli/calculator.h"
 #include "cli/csv.h"
 #include "cli/methods.h"
-#include "cli/units.h"
+#include "cli/typed_value.h"
 
 namespace gascalc::cli {
 
@@ -24,10 +24,11 @@ struct BatchOptions {
 };
 
 // What a header row names: the option each column feeds (empty for the
-// precision column) and the unit a header such as "pgauge[kPa]" gives it.
+// precision column) and its units, with the one a header such as
+// "pgauge[kPa]" gives the values that carry none.
 struct Columns {
     std::vector<std::string_view> options;
-    std::vector<const Unit*> units;
+    std::vector<OptionUnits> units;
 };
 
 // Reads the header row; false when it is missing, unreadable or unusable, said
@@ -52,7 +53,7 @@ bool nextRecord(CsvReader& reader, Record& record);
 
 // The inputs typed from a record, or "line N: " and why it has none. The
 // values go into `inputs` as it stands, emptied: its room serves again.
-std::string rowInputs(const Method& method, const Columns& columns, const BatchOptions& options, const Record& record,
+std::string rowInputs(const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs);
 
 // An input that failed to read looks like its end to the reader: says why on

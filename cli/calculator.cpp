@@ -24,13 +24,6 @@ void type(THIEdit* box, const std::string& text) {
     if (box->text() != text) box->userEdited(text, static_cast<int>(text.size()));
 }
 
-const std::string& typedText(const std::vector<NamedBox>& boxes, const std::vector<std::string>& defaults,
-                             const Inputs& inputs, std::size_t i) {
-    for (const auto& [name, value] : inputs.values)
-        if (name == boxes[i].name) return value;
-    return defaults[i];
-}
-
 }  // namespace
 
 bool acceptsNumber(std::string_view text) { return THIEdit::acceptsText(text); }
@@ -58,6 +51,14 @@ void Calculator::build() {
     fresh_ = true;
 }
 
+void Calculator::takeInputs(const Inputs& inputs) {
+    typed_.clear();
+    for (std::size_t i = 0; i < panels_.inputs.size(); ++i) typed_.push_back(&defaultTexts_[i]);
+    for (const auto& [name, value] : inputs.values)
+        if (const std::optional<std::size_t> i = inputNamed(name)) typed_[*i] = &value;
+    precision_ = inputs.precision;
+}
+
 void Calculator::startAfresh() {
     bool restored = false;
     {
@@ -76,15 +77,16 @@ void Calculator::startAfresh() {
 // Failing rows come in runs (a meter's bad month), so a row after a failed one
 // begins from the fresh start at once.
 Outcome Calculator::run(const Inputs& inputs, bool withCells) {
+    takeInputs(inputs);
     Outcome outcome;
     if (!fresh_ && lastFailed_) startAfresh();
     if (!fresh_) {
-        outcome = attempt(inputs, withCells, true);
+        outcome = attempt(withCells, true);
         if (!outcome.ok()) startAfresh();
     }
-    if (fresh_) outcome = attempt(inputs, withCells, false);
+    if (fresh_) outcome = attempt(withCells, false);
     lastFailed_ = !outcome.ok();
-    if (method_.warnings != nullptr) method_.warnings(facts(inputs, outcome.ok()), outcome.warnings);
+    if (method_.warnings != nullptr) method_.warnings(facts(outcome.ok()), outcome.warnings);
     return outcome;
 }
 
@@ -100,16 +102,16 @@ const THIEdit* Calculator::cellNamed(std::string_view name) const {
     return nullptr;
 }
 
-RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
+RunFacts Calculator::facts(bool computed) const {
     return {
-        .input = [this, &inputs](std::string_view option) -> std::string {
+        .input = [this](std::string_view option) -> std::string {
             const std::optional<std::size_t> i = inputNamed(option);
-            return i ? typedText(panels_.inputs, defaultTexts_, inputs, *i) : std::string();
+            return i ? *typed_[*i] : std::string();
         },
-        .inputValue = [this, &inputs](std::string_view option) -> std::optional<double> {
+        .inputValue = [this](std::string_view option) -> std::optional<double> {
             const std::optional<std::size_t> i = inputNamed(option);
             if (!i) return std::nullopt;
-            const std::string& typed = typedText(panels_.inputs, defaultTexts_, inputs, *i);
+            const std::string& typed = *typed_[*i];
             const THIEdit* box = panels_.inputs[*i].box;
             return box->text() == typed ? box->number() : boxValue(typed);  // as a rule the box's own reading
         },
@@ -126,7 +128,7 @@ RunFacts Calculator::facts(const Inputs& inputs, bool computed) const {
     };
 }
 
-Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool trial) {
+Outcome Calculator::attempt(bool withCells, bool trial) {
     fresh_ = false;
     auto use = host_->use();
     Outcome outcome;
@@ -136,9 +138,8 @@ Outcome Calculator::attempt(const Inputs& inputs, bool withCells, bool trial) {
             outcome.messages.push_back(oneLine(caption, text));
         });
     try {
-        for (std::size_t i = 0; i < panels_.inputs.size(); ++i)
-            type(panels_.inputs[i].box, typedText(panels_.inputs, defaultTexts_, inputs, i));
-        const int position = inputs.precision >= 0 ? inputs.precision : defaultPrecision_;
+        for (std::size_t i = 0; i < panels_.inputs.size(); ++i) type(panels_.inputs[i].box, *typed_[i]);
+        const int position = precision_ >= 0 ? precision_ : defaultPrecision_;
         if (position != panels_.precision->currentPosition()) {
             panels_.precision->scrollAction(platform::ScrollCode::ThumbPosition, position);
             panels_.precision->scrollAction(platform::ScrollCode::EndScroll, 0);

@@ -51,10 +51,12 @@ public:
 private:
     void build();
     void startAfresh();
+    // The run's texts for the input boxes and its stepper position, valid while `inputs` lives.
+    void takeInputs(const Inputs& inputs);
     // A `trial` run's outcome is thrown away if it shows a message: it keeps
     // only the first.
-    Outcome attempt(const Inputs& inputs, bool withCells, bool trial);
-    RunFacts facts(const Inputs& inputs, bool computed) const;
+    Outcome attempt(bool withCells, bool trial);
+    RunFacts facts(bool computed) const;
     std::optional<std::size_t> inputNamed(std::string_view option) const;  // its index in panels_.inputs
     const THIEdit* cellNamed(std::string_view name) const;
 
@@ -63,6 +65,8 @@ private:
     MethodPanels panels_;
     std::vector<std::string> defaultTexts_;
     int defaultPrecision_ = 0;
+    std::vector<const std::string*> typed_;  // the run's text for each input box
+    int precision_ = -1;                     // the run's stepper position; −1 keeps the start
     std::optional<FreshStart> freshStart_;
     bool fresh_ = false;
     bool lastFailed_ = false;

@@ -58,12 +58,12 @@ void CsvReader::readAhead() {
 // the reading. As get and peek do, a stream not good gives its end (so a
 // terminal is not read past it), the end sets eofbit (and failbit when taken),
 // and a buffer that throws (a read error) sets badbit.
-int CsvReader::fromStream(bool take) {
-    if (in_.good()) {
+inline int CsvReader::fromStream(bool take) {
+    if (in_.good()) [[likely]] {
         try {
             std::streambuf& buffer = *in_.rdbuf();
             const int c = take ? buffer.sbumpc() : buffer.sgetc();
-            if (c != kEnd) return c;
+            if (c != kEnd) [[likely]] return c;
             in_.setstate(take ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
         } catch (...) {
             in_.setstate(std::ios::badbit);
@@ -73,18 +73,19 @@ int CsvReader::fromStream(bool take) {
 }
 
 // Past a limit where the record is not to be read through, the input ends.
-int CsvReader::get() {
+int CsvReader::held(bool take) {
     if (overLimit_ && stopAtLimit_) return kEnd;
-    int c;
-    if (pendingPos_ < pending_.size()) {
-        c = static_cast<unsigned char>(pending_[pendingPos_++]);
-        if (pendingPos_ == pending_.size()) {
-            std::string().swap(pending_);  // give back up to a record's worth of memory
-            pendingPos_ = 0;
-        }
-    } else {
-        c = fromStream(true);
+    if (pendingPos_ == pending_.size()) return fromStream(take);
+    const int c = static_cast<unsigned char>(pending_[pendingPos_]);
+    if (take && ++pendingPos_ == pending_.size()) {
+        std::string().swap(pending_);  // give back up to a record's worth of memory
+        pendingPos_ = 0;
     }
+    return c;
+}
+
+inline int CsvReader::get() {
+    const int c = pendingPos_ < pending_.size() || stopAtLimit_ ? held(true) : fromStream(true);
     if (c != kEnd) {
         ++recordBytes_;
         last_ = c;
@@ -92,11 +93,7 @@ int CsvReader::get() {
     return c;
 }
 
-int CsvReader::peek() {
-    if (overLimit_ && stopAtLimit_) return kEnd;
-    if (pendingPos_ < pending_.size()) return static_cast<unsigned char>(pending_[pendingPos_]);
-    return fromStream(false);
-}
+int CsvReader::peek() { return pendingPos_ < pending_.size() || stopAtLimit_ ? held(false) : fromStream(false); }
 
 bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit) {
     fields.clear();
@@ -115,11 +112,16 @@ bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverL
         fields.clear();
         std::string().swap(field);
     };
-    auto keep = [&](int ch) {
+    auto keepNoMore = [&] {
         if (overLimit_) return;
         if (recordBytes_ > limits_.recordBytes) exceed("longer than " + bytes(limits_.recordBytes));
-        else if (field.size() >= limits_.fieldBytes) exceed("a field longer than " + bytes(limits_.fieldBytes));
-        else field.push_back(static_cast<char>(ch));
+        else exceed("a field longer than " + bytes(limits_.fieldBytes));
+    };
+    auto keep = [&](int ch) {
+        if (!overLimit_ && recordBytes_ <= limits_.recordBytes && field.size() < limits_.fieldBytes) [[likely]]
+            field.push_back(static_cast<char>(ch));
+        else
+            keepNoMore();
     };
     auto fault = [&](const char* description) {
         if (error.empty()) error = description;

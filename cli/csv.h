@@ -45,6 +45,7 @@ public:
 private:
     int get();
     int peek();
+    int held(bool take);
     int fromStream(bool take);
     void readAhead();
 

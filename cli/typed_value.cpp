@@ -19,22 +19,24 @@ const Unit* boxUnit(const Method& method, std::string_view option) {
     return i < method.units.size() ? findUnit(method.units[i]) : nullptr;
 }
 
-TypedValue typedValue(const Method& method, std::string_view option, std::string_view written,
-                      const Unit* columnUnit) {
-    const Quantity quantity = quantityOf(option);
-    const Reading reading = readValue(written, quantity, columnUnit);
+OptionUnits optionUnits(const Method& method, std::string_view option, const Unit* columnUnit) {
+    return {quantityOf(option), boxUnit(method, option), columnUnit};
+}
+
+TypedValue typedValue(const OptionUnits& units, std::string_view written) {
+    const Reading reading = readValue(written, units.quantity, units.unwritten);
     TypedValue typed;
     if (reading.fault == Reading::NotANumber) {
         typed.notANumber = true;
     } else if (reading.fault == Reading::WrongUnit) {
-        typed.fault = wrongUnitMessage(quantity, reading.unitText);
-    } else if (const Unit* box = boxUnit(method, option); box == nullptr) {
+        typed.fault = wrongUnitMessage(units.quantity, reading.unitText);
+    } else if (units.box == nullptr) {
         if (reading.unit == nullptr)
-            typed.fault = "needs a unit here, as the methods' boxes take different ones: " + unitNames(quantity);
+            typed.fault = "needs a unit here, as the methods' boxes take different ones: " + unitNames(units.quantity);
         else
-            typed.text = reading.number + ' ' + std::string(reading.unit->name);
+            typed.text = std::string(reading.number) + ' ' + std::string(reading.unit->name);
     } else {
-        typed.text = typedText(reading, *box);
+        typed.text = typedText(reading, *units.box);
         if (typed.text.empty()) typed.fault = "value " + shown(written) + " lies beyond what the box takes";
     }
     return typed;

@@ -25,9 +25,19 @@ struct TypedValue {
     bool ok() const { return !notANumber && fault.empty(); }
 };
 
-// `columnUnit` applies when the value carries no unit of its own (null: the box's).
+// What typing a value for one option depends on: found once, it serves every
+// value of the option (a batch column's, row after row).
+struct OptionUnits {
+    Quantity quantity = Quantity::Pressure;
+    const Unit* box = nullptr;        // see boxUnit
+    const Unit* unwritten = nullptr;  // the unit of a value that carries none (a column's); null: the box's
+};
+OptionUnits optionUnits(const Method& method, std::string_view option, const Unit* columnUnit = nullptr);
+
 // With no box unit the value is checked and kept as "number unit".
-TypedValue typedValue(const Method& method, std::string_view option, std::string_view written,
-                      const Unit* columnUnit = nullptr);
+TypedValue typedValue(const OptionUnits& units, std::string_view written);
+inline TypedValue typedValue(const Method& method, std::string_view option, std::string_view written) {
+    return typedValue(optionUnits(method, option), written);
+}
 
 }  // namespace gascalc::cli

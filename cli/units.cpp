@@ -149,8 +149,8 @@ Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback
     // boxes' reader would stop there and take only a part ("2 e 1" as 2).
     const Written w = splitUnit(withoutBlanks(text));
     Reading r;
-    r.number = std::string(w.number);
-    r.unitText = std::string(w.unit);
+    r.number = w.number;
+    r.unitText = w.unit;
     r.unit = w.unit.empty() ? fallback : findUnit(w.unit);
     if (std::any_of(r.number.begin(), r.number.end(), isBlank) || !THIEdit::acceptsText(r.number))
         r.fault = Reading::NotANumber;
@@ -200,7 +200,7 @@ std::string convertedText(std::string_view number, const Unit& from, const Unit&
 }
 
 std::string typedText(const Reading& reading, const Unit& box) {
-    return reading.unit == nullptr ? reading.number : convertedText(reading.number, *reading.unit, box);
+    return reading.unit == nullptr ? std::string(reading.number) : convertedText(reading.number, *reading.unit, box);
 }
 
 }  // namespace gascalc::cli

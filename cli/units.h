@@ -35,11 +35,12 @@ std::string unitNames(Quantity quantity);
 // (else there is no unit: "1,5"); blanks between the two, and after the unit,
 // belong to neither. Without a unit the number is the whole text, so the box
 // judges it exactly as before units existed.
+// The views are of the text read.
 struct Reading {
     enum Fault { None, NotANumber, WrongUnit } fault = None;
-    std::string number;          // without a unit: the whole text
+    std::string_view number;     // without a unit: the whole text
     const Unit* unit = nullptr;  // null: none written and no fallback
-    std::string unitText;        // the unit as written, for messages
+    std::string_view unitText;   // the unit as written, for messages
 };
 Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback);
 

@@ -4,16 +4,11 @@
 
 namespace gascalc::cli {
 
-namespace {
-
-constexpr std::string_view kBlanks = " \t";
-
-}  // namespace
-
 std::string_view withoutBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::optional<int> precisionValue(std::string_view text) {
