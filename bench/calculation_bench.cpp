@@ -124,7 +124,7 @@ void throughBatch(benchmark::State& state, const MethodCase& c, int jobs) {
     std::string csv;
     for (std::size_t i = 0; i < c.ranges.size(); ++i) csv += std::string(i ? "," : "") + std::string(method.options[i]);
     csv += '\n';
-    constexpr int kCopies = 16;  // enough rows that every thread has many chunks
+    constexpr int kCopies = 64;  // enough rows that every thread has many chunks
     const std::vector<Row> table = rows(c, method);
     for (int copy = 0; copy < kCopies; ++copy) {
         for (const Row& row : table) {
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
 
     // On a machine where other work takes the cores the gain cannot show;
     // the CPU time of all threads per row then tells what two jobs cost.
-    const double batchRows = 16.0 * kRows;
+    const double batchRows = 64.0 * kRows;
     std::printf("\n%-8s %14s %14s %8s %10s %6s %16s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target", "ok",
                 "CPU 2 jobs/1 job");
     for (const MethodCase& c : cases()) {

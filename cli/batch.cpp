@@ -15,14 +15,29 @@ namespace gascalc::cli {
 namespace {
 
 constexpr std::string_view kPrecisionColumn = "precision";
-// Rows handed to a worker at a time: enough that handing over costs little
-// beside the rows' own work, few enough that the first results come soon.
-constexpr std::size_t kChunkRows = 256;
-// A chunk also goes once its records hold this many bytes, and a record slot
-// that held more than kRoomyRecord gives its room back: with long records the
-// rows in flight then take a few megabytes, not chunks full of megabyte rows.
-constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// Rows travel to the workers as runs of records: the records' bytes as they
+// stand, split off on the calling thread and read where they are computed. The
+// calling thread then only finds where records end, and a run's bytes and its
+// output each cross between threads in one piece. A record too long to travel
+// so is read on the calling thread and ends its run. With one job nothing
+// travels: each record is read, computed and written in turn.
+struct Run {
+    std::string records;  // whole records, back to back
+    std::size_t firstLine = 0;
+    Record record;  // one read on the calling thread
+    bool withRecord = false;
+};
+// Records in a run: enough that handing over costs little beside the rows' own
+// work, few enough that the first results come soon.
+constexpr std::size_t kRunRows = 256;
+// A run also goes once it holds this many bytes; with long records the rows in
+// flight then take a few megabytes, not runs of megabyte rows.
+constexpr std::size_t kRunBytes = 64 * 1024;
+constexpr std::size_t kLongRecord = 4 * 1024;
+// A long record's slot, or a run's output, that held more gives its room back.
 constexpr std::size_t kRoomyRecord = 1024;
+constexpr std::size_t kRoomyText = 4 * kRunBytes;
 
 std::string replaced(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
@@ -164,59 +179,91 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     writeCsvRecord(out, outRecord, delimiter);
     if (!out) return writeFailed(err, errno);
 
-    struct Result {
-        std::string text;  // the record: the input columns, the results, the error and the warnings
-        bool failed = false;
-    };
-    // A worker's own: the scheme, and the inputs whose room serves row after row.
+    // A worker's own: the scheme, and the row and inputs whose room serves row after row.
     struct Worker {
         explicit Worker(const Method& method) : calculator(method) {}
         Calculator calculator;
+        Record record;
         Inputs inputs;
     };
-    auto computeRow = [&](Worker& worker, Record& row, Result& result) {
+    // Appends the row's output record to `text`; answers whether the row failed.
+    auto computeRow = [&](Worker& worker, const Record& row, std::string& text) {
         std::string error = rowInputs(columns, options, row, worker.inputs);
-        result.text.clear();
-        CsvRecordText record(result.text, delimiter);
+        CsvRecordText record(text, delimiter);
         for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");
         Warnings warnings;
         if (error.empty()) {
             Outcome outcome = worker.calculator.run(worker.inputs, false);
-            for (const auto& [name, text] : outcome.results) {
+            for (const auto& [name, result] : outcome.results) {
                 if (!outcome.ok()) record.field("");
-                else if (options.decimalComma) record.field(replaced(text, '.', ','));
-                else record.field(text);
+                else if (options.decimalComma) record.field(replaced(result, '.', ','));
+                else record.field(result);
             }
             error = joined(outcome.messages);
             warnings = std::move(outcome.warnings);
         } else {
             for (std::size_t i = 0; i < method.resultNames.size(); ++i) record.field("");
         }
-        result.failed = !error.empty();
+        const bool failed = !error.empty();
         record.field(error);
         record.field(joined(warnings));
         record.end();
+        return failed;
+    };
+    struct Result {
+        std::string text;  // the runs's output records
+        bool failed = false;
+    };
+    auto computeRun = [&](Worker& worker, Run& run, Result& result) {
+        result.text.clear();
+        result.failed = false;
+        CsvReader records(run.records, delimiter, options.limits, run.firstLine);
+        while (nextRecord(records, worker.record)) result.failed |= computeRow(worker, worker.record, result.text);
+        if (run.withRecord) result.failed |= computeRow(worker, run.record, result.text);
     };
     int status = 0;
-    auto writeRow = [&](Result& result) {
+    auto writeRun = [&](Result& result) {
         if (result.failed) status = 1;
         errno = 0;
         out.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
         if (!out) status = writeFailed(err, errno);
+        if (result.text.capacity() > kRoomyText) std::string().swap(result.text);
         return static_cast<bool>(out);
     };
-    // Input already buffered or waiting in a pipe or a file can be read at once.
-    auto inputReady = [&] { return in.rdbuf()->in_avail() > 0; };
     int readError = 0;  // why the input ended, kept from the calculations and writes after it
-    auto readRow = [&](Record& row) {
-        if (row.bytes > kRoomyRecord) row = Record{};
-        if (nextRecord(reader, row)) return true;
-        readError = errno;
-        return false;
+    bool ended = false;
+    // Records already buffered or waiting in a pipe or a file join the run;
+    // the first is waited for.
+    auto readRun = [&](Run& run) {
+        if (ended) return false;
+        run.records.clear();
+        run.firstLine = reader.nextLine();
+        run.withRecord = false;
+        if (run.record.bytes > kRoomyRecord) run.record = Record{};
+        auto readOne = [&] {
+            if (nextRecord(reader, run.record)) return run.withRecord = true;
+            ended = true;
+            readError = errno;
+            return false;
+        };
+        if (options.jobs <= 1) return readOne();
+        std::size_t count = 0;
+        while (count < kRunRows && run.records.size() < kRunBytes && (count == 0 || reader.ready())) {
+            errno = 0;
+            switch (reader.splitOff(run.records, kLongRecord)) {
+            case CsvReader::Split::Record: ++count; break;
+            case CsvReader::Split::TooLong: return readOne() || count > 0;
+            case CsvReader::Split::End:
+                ended = true;
+                readError = errno;
+                return count > 0;
+            }
+        }
+        return true;
     };
-    mapInOrder<Record, Result>(
-        options.jobs, kChunkRows, readRow, inputReady, [&] { return std::make_unique<Worker>(method); },
-        computeRow, writeRow, [](const Record& row) { return row.bytes; }, kChunkBytes);
+    mapInOrder<Run, Result>(
+        options.jobs, 1, readRun, [&] { return reader.ready(); }, [&] { return std::make_unique<Worker>(method); },
+        computeRun, writeRun);
     if (status == kWriteFailed) return status;
     errno = readError;
     return readFailed(in, err) ? 2 : status;

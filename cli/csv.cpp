@@ -27,31 +27,39 @@ std::string bytes(std::size_t n) {
 }  // namespace
 
 CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
-    : in_(in), delimiter_(delimiter), limits_(limits) {
+    : in_(&in), delimiter_(delimiter), limits_(limits) {
     readAhead();
-    if (delimiter_ == 0) delimiter_ = chooseDelimiter(pending_);
+    if (delimiter_ == 0) delimiter_ = chooseDelimiter(heldStore_);
 }
+
+CsvReader::CsvReader(std::string_view records, char delimiter, CsvLimits limits, std::size_t firstLine)
+    : in_(nullptr), delimiter_(delimiter), limits_(limits), held_(records), line_(firstLine) {}
 
 // Skips a byte-order mark and, when the delimiter is to be chosen, reads the
 // first record ahead: no further than its end or one byte past its limit.
 void CsvReader::readAhead() {
-    while (pending_.size() < kByteOrderMark.size() && pending_ == kByteOrderMark.substr(0, pending_.size())) {
+    std::string& ahead = heldStore_;
+    while (ahead.size() < kByteOrderMark.size() && ahead == kByteOrderMark.substr(0, ahead.size())) {
         const int c = fromStream(true);
         if (c == kEnd) break;
-        pending_.push_back(static_cast<char>(c));
+        ahead.push_back(static_cast<char>(c));
     }
-    if (pending_ == kByteOrderMark) pending_.clear();
-    if (delimiter_ != 0) return;
-    bool quoted = false;
-    for (const char c : pending_) quoted = c == '"' ? !quoted : quoted;
-    while (pending_.size() <= limits_.recordBytes) {
-        if (!quoted && !pending_.empty() && (pending_.back() == '\n' || pending_.back() == '\r')) return;
-        const int c = fromStream(true);
-        if (c == kEnd) return;
-        if (c == '"') quoted = !quoted;
-        pending_.push_back(static_cast<char>(c));
+    if (ahead == kByteOrderMark) ahead.clear();
+    if (delimiter_ == 0) {
+        bool quoted = false;
+        for (const char c : ahead) quoted = c == '"' ? !quoted : quoted;
+        while (ahead.size() <= limits_.recordBytes) {
+            if (!quoted && !ahead.empty() && (ahead.back() == '\n' || ahead.back() == '\r')) break;
+            const int c = fromStream(true);
+            if (c == kEnd) break;
+            if (c == '"') quoted = !quoted;
+            ahead.push_back(static_cast<char>(c));
+        }
     }
+    held_ = ahead;
 }
+
+bool CsvReader::ready() const { return !held_.empty() || (in_ != nullptr && in_->rdbuf() != nullptr && in_->rdbuf()->in_avail() > 0); }
 
 // The stream's next byte, taken or only looked at, straight from its buffer:
 // a byte at a time through the stream's own get costs more than the rest of
@@ -59,33 +67,33 @@ void CsvReader::readAhead() {
 // terminal is not read past it), the end sets eofbit (and failbit when taken),
 // and a buffer that throws (a read error) sets badbit.
 inline int CsvReader::fromStream(bool take) {
-    if (in_.good()) [[likely]] {
+    if (in_ != nullptr && in_->good()) [[likely]] {
         try {
-            std::streambuf& buffer = *in_.rdbuf();
+            std::streambuf& buffer = *in_->rdbuf();
             const int c = take ? buffer.sbumpc() : buffer.sgetc();
             if (c != kEnd) [[likely]] return c;
-            in_.setstate(take ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            in_->setstate(take ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
         } catch (...) {
-            in_.setstate(std::ios::badbit);
+            in_->setstate(std::ios::badbit);
         }
     }
     return kEnd;
 }
 
 // Past a limit where the record is not to be read through, the input ends.
-int CsvReader::held(bool take) {
+int CsvReader::fromHeld(bool take) {
     if (overLimit_ && stopAtLimit_) return kEnd;
-    if (pendingPos_ == pending_.size()) return fromStream(take);
-    const int c = static_cast<unsigned char>(pending_[pendingPos_]);
-    if (take && ++pendingPos_ == pending_.size()) {
-        std::string().swap(pending_);  // give back up to a record's worth of memory
-        pendingPos_ = 0;
+    if (held_.empty()) return in_ != nullptr ? fromStream(take) : kEnd;
+    const int c = static_cast<unsigned char>(held_.front());
+    if (take) {
+        held_.remove_prefix(1);
+        if (held_.empty() && !heldStore_.empty()) std::string().swap(heldStore_);  // give back up to a record's worth of memory
     }
     return c;
 }
 
 inline int CsvReader::get() {
-    const int c = pendingPos_ < pending_.size() || stopAtLimit_ ? held(true) : fromStream(true);
+    const int c = !held_.empty() || stopAtLimit_ ? fromHeld(true) : fromStream(true);
     if (c != kEnd) {
         ++recordBytes_;
         last_ = c;
@@ -93,7 +101,57 @@ inline int CsvReader::get() {
     return c;
 }
 
-int CsvReader::peek() { return pendingPos_ < pending_.size() || stopAtLimit_ ? held(false) : fromStream(false); }
+int CsvReader::peek() { return !held_.empty() || stopAtLimit_ ? fromHeld(false) : fromStream(false); }
+
+// The bounds of a record as next finds them, without its fields.
+CsvReader::Split CsvReader::splitOff(std::string& records, std::size_t most) {
+    stopAtLimit_ = false;
+    const std::size_t start = records.size();
+    std::size_t lines = 0;
+    bool tooLong = false;
+    auto take = [&] {
+        const int c = get();
+        if (c != kEnd && !tooLong) {
+            records.push_back(static_cast<char>(c));
+            tooLong = records.size() - start > most;
+        }
+        return c;
+    };
+    auto plainRun = [&](int c) {
+        while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r' && !tooLong) c = take();
+        return c;
+    };
+    int c = take();
+    if (c == kEnd) return Split::End;
+    while (!tooLong) {
+        if (c == '"') {
+            for (c = take(); c != kEnd && !tooLong; c = take()) {
+                if (c == '\n') ++lines;
+                if (c == '"') {
+                    if (peek() != '"') break;
+                    take();
+                }
+            }
+            if (c != kEnd && !tooLong) c = take();
+        }
+        c = plainRun(c);
+        if (tooLong) break;
+        if (c == delimiter_) {
+            c = take();
+            continue;
+        }
+        if (c == '\r' && peek() == '\n') take();
+        if (tooLong) break;
+        if (c == '\n' || c == '\r') ++lines;
+        line_ += lines;
+        return Split::Record;
+    }
+    // Held again, ahead of whatever else is held, for next.
+    heldStore_ = records.substr(start) + std::string(held_);
+    held_ = heldStore_;
+    records.resize(start);
+    return Split::TooLong;
+}
 
 bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit) {
     fields.clear();

@@ -24,6 +24,11 @@ public:
     // delimiter 0: chosen from the first record (';' when it has one outside
     // quotes, else ','). A UTF-8 byte-order mark at the start is skipped.
     CsvReader(std::istream& in, char delimiter, CsvLimits limits = {});
+    // Reads the records `splitOff` took, on whatever thread, exactly as the
+    // reader they came from would have: `firstLine` is the line the first begins on.
+    CsvReader(std::string_view records, char delimiter, CsvLimits limits, std::size_t firstLine);
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
 
     // What becomes of a record over a limit: read through to its end, so the
     // next record can be read, or left where the limit lies (a header over the
@@ -35,7 +40,18 @@ public:
     // a limit yields no field.
     bool next(std::vector<std::string>& fields, std::string& error, OverLimit overLimit = OverLimit::Skip);
 
+    // Appends the next record's bytes, as they stand, to `records`, for
+    // another reader to read; no more than `most` of them: a longer record is
+    // left for next to read (nothing of it is taken).
+    enum class Split { Record, End, TooLong };
+    Split splitOff(std::string& records, std::size_t most);
+
+    // Whether a record can be read without waiting for the input.
+    bool ready() const;
+
     char delimiter() const { return delimiter_; }
+    // The line the next record begins on.
+    std::size_t nextLine() const { return line_; }
     // The lines on which the last record began and ended, counted from 1.
     std::size_t line() const { return recordLine_; }
     std::size_t lastLine() const { return lastLine_; }
@@ -45,15 +61,17 @@ public:
 private:
     int get();
     int peek();
-    int held(bool take);
+    int fromHeld(bool take);
     int fromStream(bool take);
     void readAhead();
 
-    std::istream& in_;
+    std::istream* in_;  // null: only the held bytes are read
     char delimiter_;
     CsvLimits limits_;
-    std::string pending_;  // bytes read ahead: the first record, to choose the delimiter
-    std::size_t pendingPos_ = 0;
+    // Bytes held ahead of the stream: read ahead (the first record, to choose
+    // the delimiter), given back by splitOff, or the records of a split-off reader.
+    std::string_view held_;
+    std::string heldStore_;  // the held bytes the reader owns
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     std::size_t lastLine_ = 0;
