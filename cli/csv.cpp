@@ -109,33 +109,30 @@ CsvReader::Split CsvReader::splitOff(std::string& records, std::size_t most) {
     const std::size_t start = records.size();
     std::size_t lines = 0;
     bool tooLong = false;
+    // Past `most` nothing more is taken: the record looks ended.
     auto take = [&] {
+        if (tooLong) return kEnd;
         const int c = get();
-        if (c != kEnd && !tooLong) {
+        if (c != kEnd) {
             records.push_back(static_cast<char>(c));
             tooLong = records.size() - start > most;
         }
         return c;
     };
-    auto plainRun = [&](int c) {
-        while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r' && !tooLong) c = take();
-        return c;
-    };
     int c = take();
     if (c == kEnd) return Split::End;
-    while (!tooLong) {
+    for (;;) {
         if (c == '"') {
-            for (c = take(); c != kEnd && !tooLong; c = take()) {
+            for (c = take(); c != kEnd; c = take()) {
                 if (c == '\n') ++lines;
                 if (c == '"') {
                     if (peek() != '"') break;
                     take();
                 }
             }
-            if (c != kEnd && !tooLong) c = take();
+            if (c != kEnd) c = take();
         }
-        c = plainRun(c);
-        if (tooLong) break;
+        while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r') c = take();
         if (c == delimiter_) {
             c = take();
             continue;

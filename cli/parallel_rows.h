@@ -34,16 +34,9 @@ inline constexpr std::size_t kChunksPerJob = 3;
 // result of one record; write(Out&) takes the results in input order and
 // answers false to stop (nothing more is read or written). An exception from
 // any of them reaches the caller after every worker has stopped.
-// weigh(const In&) tells a record's bytes: a chunk is handed over once it
-// holds chunkBytes, so long records do not fill every chunk in flight.
-struct Unweighed {
-    template <class In>
-    std::size_t operator()(const In&) const { return 0; }
-};
-template <class In, class Out, class Read, class Ready, class MakeState, class Map, class Write,
-          class Weigh = Unweighed>
+template <class In, class Out, class Read, class Ready, class MakeState, class Map, class Write>
 void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, MakeState&& makeState, Map&& map,
-                Write&& write, Weigh&& weigh = {}, std::size_t chunkBytes = 0) {
+                Write&& write) {
     if (jobs <= 1) {
         auto state = makeState();
         In in;
@@ -133,11 +126,8 @@ void mapInOrder(int jobs, std::size_t chunkRows, Read&& read, Ready&& ready, Mak
             }
             chunk->count = 0;
             chunk->done = false;
-            std::size_t bytes = 0;
-            while (chunk->count < chunkRows && (chunk->count == 0 || ready()) &&
-                   (chunkBytes == 0 || bytes < chunkBytes)) {
+            while (chunk->count < chunkRows && (chunk->count == 0 || ready())) {
                 if (!(more = read(chunk->in[chunk->count]))) break;
-                bytes += weigh(chunk->in[chunk->count]);
                 ++chunk->count;
             }
             if (chunk->count == 0) break;

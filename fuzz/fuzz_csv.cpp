@@ -4,6 +4,8 @@
 // allow, a record over a limit keeps nothing and says so, every other record
 // has a field, and a record read without fault is written and read back
 // unchanged (behind a byte-order mark). Stopping at a limit ends the reading there.
+// Records split off in runs and read again from their bytes (as a batch's
+// workers read them) give exactly what the reader itself gives.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -19,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char chosen = kDelimiters[data[0] % 4];
     const CsvLimits limits{.recordBytes = 1u + data[1] % 64u, .fieldBytes = 1u + (data[1] >> 4), .fields = 1u + data[0] % 8u};
     const auto overLimit = (data[0] & 0x80) != 0 ? CsvReader::OverLimit::Stop : CsvReader::OverLimit::Skip;
-    std::istringstream input(std::string(reinterpret_cast<const char*>(data) + 2, size - 2));
+    const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
+    std::istringstream input(text);
     CsvReader reader(input, chosen, limits);
     FUZZ_CHECK(reader.delimiter() != 0);
     std::vector<std::string> fields;
@@ -56,5 +59,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(backError.empty() && back == fields);
         FUZZ_CHECK(!reread.next(back, backError));
     }
+
+    struct Seen {
+        std::vector<std::string> fields;
+        std::string error;
+        std::size_t line, lastLine;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> direct;
+    std::vector<Seen> split;
+    auto take = [](CsvReader& r, std::vector<Seen>& seen) {
+        Seen s{};
+        if (!r.next(s.fields, s.error)) return false;
+        s.line = r.line();
+        s.lastLine = r.lastLine();
+        seen.push_back(std::move(s));
+        return true;
+    };
+    std::istringstream again(text);
+    CsvReader whole(again, chosen, limits);
+    while (take(whole, direct)) {
+    }
+    std::istringstream inRuns(text);
+    CsvReader splitter(inRuns, chosen, limits);
+    const std::size_t most = 1u + data[1] % 16u;
+    const std::size_t perRun = 1u + data[0] % 3u;
+    for (auto s = CsvReader::Split::Record; s != CsvReader::Split::End;) {
+        std::string runBytes;
+        const std::size_t firstLine = splitter.nextLine();
+        for (std::size_t n = 0; n < perRun && (s = splitter.splitOff(runBytes, most)) == CsvReader::Split::Record; ++n) {
+        }
+        CsvReader run(runBytes, splitter.delimiter(), limits, firstLine);
+        while (take(run, split)) {
+        }
+        if (s == CsvReader::Split::TooLong) FUZZ_CHECK(take(splitter, split));
+    }
+    FUZZ_CHECK(split == direct);
     return 0;
 }

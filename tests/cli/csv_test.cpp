@@ -77,5 +77,76 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(readAll(round.str()).records, (Records{{"x,y", "line\nbreak"}}));
 }
 
+// What a reader gives of each record, in order.
+struct Seen {
+    std::vector<std::string> fields;
+    std::string error;
+    std::size_t line, lastLine;
+    bool overLimit;
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> readDirectly(const std::string& text, CsvLimits limits) {
+    std::istringstream in(text);
+    CsvReader reader(in, ',', limits);
+    std::vector<Seen> seen;
+    Seen s{};
+    while (reader.next(s.fields, s.error))
+        seen.push_back({s.fields, s.error, reader.line(), reader.lastLine(), reader.overLimit()});
+    return seen;
+}
+
+// Records split off in runs of `perRun`, none longer than `most` bytes
+// (a longer one read at once), and read again from their bytes.
+std::vector<Seen> readSplit(const std::string& text, CsvLimits limits, std::size_t most, std::size_t perRun) {
+    std::istringstream in(text);
+    CsvReader reader(in, ',', limits);
+    std::vector<Seen> seen;
+    Seen s{};
+    auto readRun = [&](const std::string& records, std::size_t firstLine) {
+        CsvReader again(records, ',', limits, firstLine);
+        while (again.next(s.fields, s.error))
+            seen.push_back({s.fields, s.error, again.line(), again.lastLine(), again.overLimit()});
+    };
+    for (bool end = false; !end;) {
+        std::string records;
+        const std::size_t firstLine = reader.nextLine();
+        std::size_t count = 0;
+        CsvReader::Split split = CsvReader::Split::Record;
+        while (count < perRun && (split = reader.splitOff(records, most)) == CsvReader::Split::Record) ++count;
+        readRun(records, firstLine);
+        if (split == CsvReader::Split::TooLong && reader.next(s.fields, s.error))
+            seen.push_back({s.fields, s.error, reader.line(), reader.lastLine(), reader.overLimit()});
+        end = split == CsvReader::Split::End;
+    }
+    return seen;
+}
+
+// A worker reads the records the reading thread split off: it must find every
+// field, fault, limit and line exactly where the reader itself would.
+TEST(CsvReader, RecordsSplitOffReadAsTheReaderWould) {
+    const std::string inputs[] = {
+        "a,b\n1,2\n",
+        "a,b\r\n1,2\r\n3,4",
+        "lone\rcr\r\rx\n",
+        "\"q,\"\"x\"\"\",2\n\"two\nlines\",3\r\n\"\",\n\n",
+        "1\"x,2\n\"1\"x,2\n\"open,5\nstill\n",
+        "\"ends in a quote\"",
+        "\"unterminated\nat the end\n",
+        "1,2\n" + std::string(40, 'x') + ",3\n4,5\n",             // a record over the limits
+        "1,2\n\"" + std::string(30, 'y') + "\n\",1\n7,8\n",      // one over them across lines
+        "1,2,3,4,5,6,7,8,9\n1\n",                                   // more fields than allowed
+        "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n",                // only the first mark is the input's
+    };
+    const CsvLimits limits{.recordBytes = 32, .fieldBytes = 16, .fields = 8};
+    for (const std::string& text : inputs) {
+        const std::vector<Seen> direct = readDirectly(text, limits);
+        for (std::size_t most = 1; most <= text.size() + 1; ++most)  // a record cut at every byte
+            for (const std::size_t perRun : {1, 2, 100})
+                EXPECT_EQ(readSplit(text, limits, most, perRun), direct)
+                    << "most " << most << ", per run " << perRun << ": " << text;
+    }
+}
+
 }  // namespace
 }  // namespace gascalc::cli
