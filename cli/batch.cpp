@@ -211,14 +211,14 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         return failed;
     };
     struct Result {
-        std::string text;  // the runs's output records
+        std::string text;  // the run's output records
         bool failed = false;
     };
     auto computeRun = [&](Worker& worker, Run& run, Result& result) {
         result.text.clear();
         result.failed = false;
-        CsvReader records(run.records, delimiter, options.limits, run.firstLine);
-        while (nextRecord(records, worker.record)) result.failed |= computeRow(worker, worker.record, result.text);
+        CsvReader runReader(run.records, delimiter, options.limits, run.firstLine);
+        while (nextRecord(runReader, worker.record)) result.failed |= computeRow(worker, worker.record, result.text);
         if (run.withRecord) result.failed |= computeRow(worker, run.record, result.text);
     };
     int status = 0;

@@ -54,8 +54,9 @@ void Calculator::build() {
 void Calculator::takeInputs(const Inputs& inputs) {
     typed_.clear();
     for (std::size_t i = 0; i < panels_.inputs.size(); ++i) typed_.push_back(&defaultTexts_[i]);
-    for (const auto& [name, value] : inputs.values)
-        if (const std::optional<std::size_t> i = inputNamed(name)) typed_[*i] = &value;
+    for (const auto& [name, value] : inputs.values)  // the first value given for a box counts
+        if (const std::optional<std::size_t> i = inputNamed(name); i && typed_[*i] == &defaultTexts_[*i])
+            typed_[*i] = &value;
     precision_ = inputs.precision;
 }
 

@@ -46,7 +46,7 @@ public:
     enum class Split { Record, End, TooLong };
     Split splitOff(std::string& records, std::size_t most);
 
-    // Whether a record can be read without waiting for the input.
+    // Whether reading can go on without waiting for the input.
     bool ready() const;
 
     char delimiter() const { return delimiter_; }
