@@ -13,6 +13,41 @@ trap 'rm -rf "$dir"' EXIT
         i=$((i + 1))
     done
 } > "$dir/in.csv"
+# Records a worker must read just as the reading thread would: quoted fields
+# over several lines (the line numbers after them), CRLF and lone CR ends,
+# fields over 4 KiB (read on the reading thread) and over the 64 KiB limit,
+# and a quote left open at the end.
+long=$(printf '%5000s' | tr ' ' 7)
+huge=$(printf '%70000s' | tr ' ' 8)
+quotes=$(printf '%2000s' | sed 's/ /x""/g')  # a doubled quote at every place around 4 KiB
+{
+    printf 'pgauge,t,density,co2,n2\r\n'
+    i=0
+    while [ $i -lt 2000 ]; do
+        case $((i % 11)) in
+        0) printf '"1\n2",3,0.7,1,1\n' ;;
+        1) printf '1,%s,0.7,1,1\n' "$long" ;;
+        2) printf '2,5,0.7,1,1\r\n' ;;
+        3) printf '2,5,0.7,1,1\r' ;;
+        4) printf '"2,5",0.7,1,1\n' ;;
+        5) printf '"%.*s%s",1,0.7,1,1\n' $((i % 3)) yy "$quotes" ;;
+        *) printf '%d.5,%d,0.7%d,1.5,2\n' $((i % 9)) $((i % 40 - 5)) $((i % 5)) ;;
+        esac
+        [ $((i % 997)) -eq 0 ] && printf '1,%s,0.7,1,1\n' "$huge"
+        i=$((i + 1))
+    done
+    printf '"open,1,0.7,1,1\n3,4,0.7,1,1\n'
+} > "$dir/odd.csv"
+for method in gerg91 nx19; do
+    "$program" "$method" --batch "$dir/odd.csv" --jobs 1 > "$dir/one.csv" 2> "$dir/one.err"
+    one=$?
+    cat "$dir/odd.csv" | "$program" "$method" --batch --jobs 3 > "$dir/three.csv" 2> "$dir/three.err"
+    three=$?
+    [ "$one" -eq 1 ] && [ "$three" -eq 1 ] || { echo "FAIL: $method: status $one, $three on awkward records"; exit 1; }
+    grep -q 'lines 2187–2188: unterminated quoted field' "$dir/one.csv" || { echo "FAIL: $method: no open quote at the end"; exit 1; }
+    cmp "$dir/one.csv" "$dir/three.csv" && cmp "$dir/one.err" "$dir/three.err" ||
+        { echo "FAIL: $method: awkward records differ on 1 and 3 threads"; exit 1; }
+done
 for method in gerg91 nx19; do
     "$program" "$method" --batch "$dir/in.csv" --jobs 1 > "$dir/one.csv"
     one=$?
