@@ -5,7 +5,8 @@
 // output row per input record, each result a plain decimal or empty, every
 // failure one of the program's own messages or a description of the row, a
 // method's results empty exactly when its error column is not, and warnings
-// only beside values the row was computed with.
+// only beside values the row was computed with. A method's batch on two
+// threads (every other input) writes what it writes on one.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -41,6 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(err.str().empty());
+    if (!all && (data[0] & 0x80) != 0) {
+        std::istringstream again(csv);
+        std::ostringstream twoThreads, twoErr;
+        BatchOptions two = options;
+        two.jobs = 2;
+        FUZZ_CHECK(runBatch(method, again, twoThreads, twoErr, two) == status);
+        FUZZ_CHECK(twoThreads.str() == out.str() && twoErr.str().empty());
+    }
 
     // Every input record gives one output row, blank ones and those over a limit included.
     std::istringstream rows(csv);
