@@ -54,9 +54,13 @@ void Calculator::build() {
 void Calculator::takeInputs(const Inputs& inputs) {
     typed_.clear();
     for (std::size_t i = 0; i < panels_.inputs.size(); ++i) typed_.push_back(&defaultTexts_[i]);
-    for (const auto& [name, value] : inputs.values)  // the first value given for a box counts
-        if (const std::optional<std::size_t> i = inputNamed(name); i && typed_[*i] == &defaultTexts_[*i])
-            typed_[*i] = &value;
+    // The first value given for a box counts. Values come as a rule in the boxes' order.
+    for (std::size_t j = 0; j < inputs.values.size(); ++j) {
+        const auto& [name, value] = inputs.values[j];
+        const std::optional<std::size_t> i =
+            j < panels_.inputs.size() && panels_.inputs[j].name == name ? j : inputNamed(name);
+        if (i && typed_[*i] == &defaultTexts_[*i]) typed_[*i] = &value;
+    }
     precision_ = inputs.precision;
 }
 

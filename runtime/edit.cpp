@@ -87,6 +87,7 @@ THIEdit::THIEdit(THIWin* parent, const WinSettings& settings, EditSettings edit)
 bool THIEdit::isNumberText(std::string_view s, double* value) {
     bool exponent = false;
     if (!matchesNumberGrammar(s, exponent)) return false;
+    if (value == nullptr && !exponent && s.size() < kSurelyInRange) return true;
     try {
         const double x = parseReal(s);
         if (value != nullptr) *value = x;
