@@ -103,9 +103,41 @@ inline int CsvReader::get() {
 
 int CsvReader::peek() { return !held_.empty() || stopAtLimit_ ? fromHeld(false) : fromStream(false); }
 
+// Holds what the stream has ready, up to kReadyBlock bytes, when nothing is
+// held: a record without quotes can then be found in place. Nothing is waited for.
+void CsvReader::holdReady() {
+    if (!held_.empty() || in_ == nullptr || !in_->good()) return;
+    try {
+        std::streambuf& buffer = *in_->rdbuf();
+        const std::streamsize ready = std::min<std::streamsize>(buffer.in_avail(), kReadyBlock);
+        if (ready <= 0) return;
+        heldStore_.resize(static_cast<std::size_t>(ready));
+        heldStore_.resize(static_cast<std::size_t>(buffer.sgetn(heldStore_.data(), ready)));
+    } catch (...) {
+        in_->setstate(std::ios::badbit);
+        heldStore_.clear();
+    }
+    held_ = heldStore_;
+}
+
 // The bounds of a record as next finds them, without its fields.
 CsvReader::Split CsvReader::splitOff(std::string& records, std::size_t most) {
     stopAtLimit_ = false;
+    // A record with no quote before its line break ends there (after "\r\n"
+    // as a whole): its plain runs and delimiters are all next would find.
+    holdReady();
+    std::size_t lineBreak = 0;
+    while (lineBreak < held_.size() && held_[lineBreak] != '\n' && held_[lineBreak] != '\r' && held_[lineBreak] != '"')
+        ++lineBreak;
+    if (lineBreak + 1 < held_.size() && held_[lineBreak] != '"') {
+        const std::size_t length = lineBreak + 1 + (held_[lineBreak] == '\r' && held_[lineBreak + 1] == '\n');
+        if (length <= most) {
+            records += held_.substr(0, length);
+            held_.remove_prefix(length);
+            ++line_;
+            return Split::Record;
+        }
+    }
     const std::size_t start = records.size();
     std::size_t lines = 0;
     bool tooLong = false;

@@ -64,6 +64,8 @@ private:
     int fromHeld(bool take);
     int fromStream(bool take);
     void readAhead();
+    void holdReady();
+    static constexpr std::streamsize kReadyBlock = 512;
 
     std::istream* in_;  // null: only the held bytes are read
     char delimiter_;
