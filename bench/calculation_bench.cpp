@@ -1,7 +1,8 @@
 // Whole calculations with no window: rows per second of each method through
 // the program's own schemes (cli::Calculator, new inputs every row, as the
 // batch mode runs them), beside the same method written as plain C++; then
-// whole batches (CSV in, CSV out) on one thread and on two, and the gain.
+// whole batches (CSV in, CSV out) on one thread and on two, and the gain,
+// beside the gain of two one-job batches run at once (the machine's own).
 // Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 100 000;
 // with two jobs 1.7 times one job, and 180 000 rows/s for GERG-91 mod and NX-19 mod.
 // Rows the program answers with messages are timed beside them: each is
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "bench/summary.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
+#include "cli/parallel_rows.h"
 
 namespace gascalc::bench {
 namespace {
@@ -118,8 +121,29 @@ void throughSchemes(benchmark::State& state, const MethodCase& c) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// A whole batch: the rows as a CSV text, read, computed on `jobs` threads and written.
-void throughBatch(benchmark::State& state, const MethodCase& c, int jobs) {
+// Takes output as a file's buffer does, copying it into a buffer of its own,
+// and lets it go when that is full: the bytes are written, and no string
+// grows (two batches growing strings at once contend for the process's memory map).
+class Sink : public std::streambuf {
+public:
+    Sink() { setp(buffer_, buffer_ + sizeof buffer_); }
+
+protected:
+    int overflow(int c) override {
+        setp(buffer_, buffer_ + sizeof buffer_);
+        if (c != traits_type::eof()) sputc(static_cast<char>(c));
+        return traits_type::not_eof(c);
+    }
+
+private:
+    char buffer_[64 * 1024];
+};
+
+// A whole batch: the rows as a CSV text, read, computed on `jobs` threads and
+// written; or (`side by side`) two one-job batches of those rows at once, each
+// on a thread of its own, which tells the gain the machine's second core gives
+// work that shares nothing: on a shared host it is not always two.
+void throughBatch(benchmark::State& state, const MethodCase& c, int jobs, bool sideBySide = false) {
     const cli::Method& method = *cli::findMethod(c.name);
     std::string csv;
     for (std::size_t i = 0; i < c.ranges.size(); ++i) csv += std::string(i ? "," : "") + std::string(method.options[i]);
@@ -135,13 +159,30 @@ void throughBatch(benchmark::State& state, const MethodCase& c, int jobs) {
     }
     cli::BatchOptions options;
     options.jobs = jobs;
-    for (auto _ : state) {
+    auto batch = [&] {
         std::istringstream in(csv);
-        std::ostringstream out;
+        Sink sink;
+        std::ostream out(&sink);
         std::ostringstream err;
-        if (cli::runBatch(method, in, out, err, options) != 0) state.SkipWithError("a batch row failed");
+        return cli::runBatch(method, in, out, err, options) == 0;
+    };
+    for (auto _ : state) {
+        bool ok = true;
+        if (sideBySide) {
+            bool otherOk = true;
+            std::thread other([&] {
+                cli::prepareWorkerThread();
+                otherOk = batch();
+            });
+            ok = batch();
+            other.join();
+            ok = ok && otherOk;
+        } else {
+            ok = batch();
+        }
+        if (!ok) state.SkipWithError("a batch row failed");
     }
-    state.SetItemsProcessed(state.iterations() * kCopies * static_cast<std::int64_t>(kRows));
+    state.SetItemsProcessed(state.iterations() * kCopies * static_cast<std::int64_t>(kRows) * (sideBySide ? 2 : 1));
 }
 
 // Rows the program answers with messages (the first row of the table proves it).
@@ -199,10 +240,15 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("hand_written/") + c.name).c_str(), handWritten, c);
         for (const int jobs : {1, 2})
             benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/jobs:" + std::to_string(jobs)).c_str(),
-                                         throughBatch, c, jobs)
+                                         throughBatch, c, jobs, false)
                 ->UseRealTime()
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/side_by_side").c_str(), throughBatch, c, 1,
+                                     true)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c, false);
         benchmark::RegisterBenchmark((std::string("mixed/") + c.name).c_str(), failingThroughSchemes, c, true);
     }
@@ -221,8 +267,10 @@ int main(int argc, char** argv) {
     // On a machine where other work takes the cores the gain cannot show;
     // the CPU time of all threads per row then tells what two jobs cost.
     const double batchRows = 64.0 * kRows;
-    std::printf("\n%-8s %14s %14s %8s %10s %6s %16s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target", "ok",
-                "CPU 2 jobs/1 job");
+    // "machine": what two one-job batches side by side gain over one, the
+    // most a second job can gain on the machine as it was.
+    std::printf("\n%-8s %14s %14s %8s %10s %6s %16s %8s\n", "batch", "1 job rows/s", "2 jobs rows/s", "gain", "target",
+                "ok", "CPU 2 jobs/1 job", "machine");
     for (const MethodCase& c : cases()) {
         const double one = medians[std::string("batch/") + c.name + "/jobs:1"];
         const double two = medians[std::string("batch/") + c.name + "/jobs:2"];
@@ -230,8 +278,10 @@ int main(int argc, char** argv) {
         const double gain = one / two;
         const bool ok = gain >= kTwoJobsGain && batchRows * 1e9 / two >= c.twoJobsTarget;
         const std::string base = std::string("batch/") + c.name + "/jobs:";
-        std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s %15.2fx\n", c.name, batchRows * 1e9 / one, batchRows * 1e9 / two,
-                    gain, c.twoJobsTarget, ok ? "yes" : "NO", medians.cpu(base + "2") / medians.cpu(base + "1"));
+        const double sideBySide = medians[std::string("batch/") + c.name + "/side_by_side"];
+        std::printf("%-8s %14.0f %14.0f %7.2fx %10.0f %6s %15.2fx %7.2fx\n", c.name, batchRows * 1e9 / one,
+                    batchRows * 1e9 / two, gain, c.twoJobsTarget, ok ? "yes" : "NO",
+                    medians.cpu(base + "2") / medians.cpu(base + "1"), sideBySide > 0 ? 2 * one / sideBySide : 0.0);
     }
 
     // Among good rows a failing row costs what a pair of mixed rows costs
