@@ -77,6 +77,36 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(readAll(round.str()).records, (Records{{"x,y", "line\nbreak"}}));
 }
 
+// A field or record exactly at a limit is kept, one byte more is not, whether
+// the bytes come from a stream or are held (as a batch's workers read them).
+TEST(CsvReader, LimitsHoldToTheByte) {
+    const CsvLimits limits{.recordBytes = 32, .fieldBytes = 16, .fields = 8};
+    const struct {
+        std::string record;
+        std::string error;
+    } cases[] = {
+        {std::string(16, 'x'), ""},
+        {std::string(17, 'x'), "a field longer than 16 bytes"},
+        {std::string(16, 'x') + "," + std::string(15, 'y'), ""},
+        {std::string(16, 'x') + "," + std::string(16, 'y'), "longer than 32 bytes"},
+        {"\"" + std::string(16, 'x') + "\"", ""},
+        {"\"" + std::string(17, 'x') + "\"", "a field longer than 16 bytes"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.record + "\n";
+        std::istringstream in(text);
+        CsvReader fromStream(in, ',', limits);
+        CsvReader held(text, ',', limits, 1);
+        for (CsvReader* reader : {&fromStream, &held}) {
+            std::vector<std::string> fields;
+            std::string error;
+            ASSERT_TRUE(reader->next(fields, error)) << c.record;
+            EXPECT_EQ(error, c.error) << c.record;
+            EXPECT_EQ(fields.empty(), !c.error.empty()) << c.record;
+        }
+    }
+}
+
 // What a reader gives of each record, in order.
 struct Seen {
     std::vector<std::string> fields;
@@ -139,7 +169,12 @@ TEST(CsvReader, RecordsSplitOffReadAsTheReaderWould) {
         "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b\n",                // only the first mark is the input's
     };
     const CsvLimits limits{.recordBytes = 32, .fieldBytes = 16, .fields = 8};
-    for (const std::string& text : inputs) {
+    std::vector<std::string> texts(std::begin(inputs), std::end(inputs));
+    for (std::size_t n = 14; n <= 18; ++n) {  // a field, and a record, at each side of its limit
+        texts.push_back("1\n" + std::string(n, 'x') + "\n2\n");
+        texts.push_back("1\n" + std::string(15, 'x') + "," + std::string(n, 'y') + ",z\n2\n");
+    }
+    for (const std::string& text : texts) {
         const std::vector<Seen> direct = readDirectly(text, limits);
         for (std::size_t most = 1; most <= text.size() + 1; ++most)  // a record cut at every byte
             for (const std::size_t perRun : {1, 2, 100})
