@@ -257,14 +257,14 @@ bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverL
                 // every one of them is within the limits.
                 std::size_t run = 0;
                 while (run < held_.size() && held_[run] != delimiter_ && held_[run] != '\n' && held_[run] != '\r') ++run;
-                if (!stopAtLimit_ && !overLimit_ && recordBytes_ + run <= limits_.recordBytes &&
+                if (run > 0 && !stopAtLimit_ && !overLimit_ && recordBytes_ + run <= limits_.recordBytes &&
                     field.size() + run < limits_.fieldBytes) {
                     field.push_back(static_cast<char>(c));
                     const std::string_view rest = held_.substr(0, run);
                     if (rest.find('"') != std::string_view::npos) fault("a quote inside an unquoted field");
                     field += rest;
                     recordBytes_ += run;
-                    if (run > 0) last_ = static_cast<unsigned char>(rest.back());
+                    last_ = static_cast<unsigned char>(rest.back());
                     held_.remove_prefix(run);
                 } else {
                     keep(c);
