@@ -104,7 +104,8 @@ inline int CsvReader::get() {
 int CsvReader::peek() { return !held_.empty() || stopAtLimit_ ? fromHeld(false) : fromStream(false); }
 
 // Holds what the stream has ready, up to kReadyBlock bytes, when nothing is
-// held: a record without quotes can then be found in place. Nothing is waited for.
+// held: a record without quotes can then be found in place. Nothing is waited
+// for, and little is read ahead of the records split off.
 void CsvReader::holdReady() {
     if (!held_.empty() || in_ == nullptr || !in_->good()) return;
     try {
@@ -141,8 +142,8 @@ CsvReader::Split CsvReader::splitOff(std::string& records, std::size_t most) {
     const std::size_t start = records.size();
     std::size_t lines = 0;
     bool tooLong = false;
-    // Bytes straight from the stream's buffer, as fromStream takes them, with
-    // no count kept for next: this is all a reading thread does per byte.
+    // Any other record byte by byte: straight from the stream's buffer, as
+    // fromStream takes them, with no count kept for next.
     std::streambuf* const buffer = in_ != nullptr && in_->good() ? in_->rdbuf() : nullptr;
     bool streamEnded = buffer == nullptr;
     auto fromBuffer = [&] {

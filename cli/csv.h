@@ -71,7 +71,8 @@ private:
     char delimiter_;
     CsvLimits limits_;
     // Bytes held ahead of the stream: read ahead (the first record, to choose
-    // the delimiter), given back by splitOff, or the records of a split-off reader.
+    // the delimiter), ready in the stream when splitOff looked (holdReady),
+    // given back by splitOff, or the records of a split-off reader.
     std::string_view held_;
     std::string heldStore_;  // the held bytes the reader owns
     std::size_t line_ = 1;
