@@ -171,8 +171,8 @@ TEST(CsvReader, RecordsSplitOffReadAsTheReaderWould) {
     const CsvLimits limits{.recordBytes = 32, .fieldBytes = 16, .fields = 8};
     std::vector<std::string> texts(std::begin(inputs), std::end(inputs));
     for (std::size_t n = 14; n <= 18; ++n) {  // a field, and a record, at each side of its limit
-        texts.push_back("1\n" + std::string(n, 'x') + "\n2\n");
-        texts.push_back("1\n" + std::string(15, 'x') + "," + std::string(n, 'y') + ",z\n2\n");
+        texts.push_back(std::string("1\n").append(n, 'x').append("\n2\n"));
+        texts.push_back(std::string("1\n").append(15, 'x').append(",").append(n, 'y').append(",z\n2\n"));
     }
     for (const std::string& text : texts) {
         const std::vector<Seen> direct = readDirectly(text, limits);
