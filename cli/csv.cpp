@@ -254,18 +254,21 @@ bool CsvReader::next(std::vector<std::string>& fields, std::string& error, OverL
         } else {
             while (c != kEnd && c != delimiter_ && c != '\n' && c != '\r') {
                 if (c == '"') fault("a quote inside an unquoted field");
-                // The field's held bytes up to its end are kept at once when
-                // every one of them is within the limits.
-                std::size_t run = 0;
-                while (run < held_.size() && held_[run] != delimiter_ && held_[run] != '\n' && held_[run] != '\r') ++run;
-                if (run > 0 && !stopAtLimit_ && !overLimit_ && recordBytes_ + run <= limits_.recordBytes &&
-                    field.size() + run < limits_.fieldBytes) {
+                // With c, the field's held bytes are kept at once, as many as
+                // the limits allow (the first byte past them is kept, or not,
+                // one at a time): each held byte is looked at once.
+                if (!stopAtLimit_ && !overLimit_ && !held_.empty() && recordBytes_ <= limits_.recordBytes &&
+                    field.size() < limits_.fieldBytes) {
+                    const std::size_t allowed = std::min({held_.size(), limits_.recordBytes - recordBytes_,
+                                                          limits_.fieldBytes - 1 - field.size()});
+                    std::size_t run = 0;
+                    while (run < allowed && held_[run] != delimiter_ && held_[run] != '\n' && held_[run] != '\r') ++run;
                     field.push_back(static_cast<char>(c));
                     const std::string_view rest = held_.substr(0, run);
                     if (rest.find('"') != std::string_view::npos) fault("a quote inside an unquoted field");
                     field += rest;
                     recordBytes_ += run;
-                    last_ = static_cast<unsigned char>(rest.back());
+                    if (run > 0) last_ = static_cast<unsigned char>(rest.back());
                     held_.remove_prefix(run);
                 } else {
                     keep(c);
