@@ -142,25 +142,10 @@ CsvReader::Split CsvReader::splitOff(std::string& records, std::size_t most) {
     const std::size_t start = records.size();
     std::size_t lines = 0;
     bool tooLong = false;
-    // Any other record byte by byte: straight from the stream's buffer, as
-    // fromStream takes them, with no count kept for next.
-    std::streambuf* const buffer = in_ != nullptr && in_->good() ? in_->rdbuf() : nullptr;
-    bool streamEnded = buffer == nullptr;
-    auto fromBuffer = [&] {
-        int c = kEnd;
-        try {
-            c = buffer->sbumpc();
-            if (c == kEnd) in_->setstate(std::ios::eofbit | std::ios::failbit);
-        } catch (...) {
-            in_->setstate(std::ios::badbit);
-        }
-        streamEnded = c == kEnd;
-        return c;
-    };
-    // Past `most` nothing more is taken: the record looks ended.
+    // Any other record byte by byte; past `most` nothing more is taken: the record looks ended.
     auto take = [&] {
         if (tooLong) return kEnd;
-        const int c = !held_.empty() ? fromHeld(true) : !streamEnded ? fromBuffer() : kEnd;
+        const int c = fromHeld(true);
         if (c != kEnd) {
             records.push_back(static_cast<char>(c));
             tooLong = records.size() - start > most;
