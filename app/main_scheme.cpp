@@ -79,6 +79,10 @@ app::MainWindow::MainWindow() {
     GergCalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
     GostCalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
     BannerButton = make<THIButton>(MainForm, kBannerButton, "ВЕРЛАНТА");
+    // Enter in a box runs the calculation of the method on view.
+    Nx19CalcButton->defaultButton = true;
+    GergCalcButton->defaultButton = true;
+    GostCalcButton->defaultButton = true;
 
     // Choosing a method.
     MethodTabs->selectEvent = to<&THIIndexToChanel::select>(MethodDispatch);

@@ -13,6 +13,10 @@
 namespace gascalc::platform {
 
 // 0x00BBGGRR, or a system colour (top bit set, low byte the system index).
+// The system colours are those of the classic light desktop (a white window,
+// light grey button faces, black text) whatever palette the user's desktop
+// has: the windows' colours are their own, and a dark desktop theme must not
+// leave black text on a dark ground.
 using Color = std::uint32_t;
 inline constexpr Color kColorWindow = 0x80000005;
 inline constexpr Color kColorBtnFace = 0x8000000F;
@@ -62,6 +66,7 @@ protected:
 
 class ButtonEvents : public WinEvents {
 public:
+    // A click with the mouse, or Space or Enter while the button has the focus.
     virtual void clicked() = 0;
 
 protected:
@@ -71,11 +76,13 @@ protected:
 // A caret is the selection start, counted in characters (code points) of the text.
 class EditEvents : public WinEvents {
 public:
-    // The user changed the text (typing, pasting, deleting).
+    // The user changed the text (typing, pasting, deleting). The text is as the
+    // user made it; the element may correct it and shows what it keeps.
     virtual void userEdited(const std::string& text, int caret) = 0;
     // The user moved the caret without changing the text (click, arrow keys).
     virtual void caretMoved(int caret) = 0;
-    // The Enter key; answers whether the key was taken (then the view swallows it).
+    // The Enter key; answers whether the key was taken (then the view swallows
+    // it, else the key goes on to the window: FormEvents::keyPressed).
     virtual bool enterPressed() = 0;
 
 protected:
@@ -95,6 +102,7 @@ protected:
 
 class TabEvents : public WinEvents {
 public:
+    // The user selected a tab.
     virtual void tabSelected(int index) = 0;
 
 protected:
@@ -109,11 +117,19 @@ protected:
     ~MenuEvents() = default;
 };
 
+// The keys a window answers for its controls: Enter and Esc when the control
+// with the focus leaves them (or none has it), Ctrl+Tab and Ctrl+Shift+Tab
+// whichever control has the focus.
+enum class FormKey { Enter, Escape, NextTab, PreviousTab };
+
 class FormEvents : public WinEvents {
 public:
     // The user asked to close the window. The element decides: a child form hides
     // itself and answers false; the main form ends the program and answers true.
     virtual bool closeRequested() = 0;
+    // One of the window's keys; answers whether it was taken (then the view
+    // swallows it).
+    virtual bool keyPressed(FormKey key) = 0;
 
 protected:
     ~FormEvents() = default;
@@ -137,14 +153,29 @@ public:
 
 class EditView : public WinView {
 public:
-    // Shows the text and leaves the caret (selection start) at `caret`.
+    // Shows the text and leaves the caret (selection start) at `caret`, with
+    // nothing selected. A read-only box shows the start of every text put into
+    // it, as a system edit box does, so a long result never hides its leading
+    // digits: where the text is wider than the box, its caret goes to the start.
     virtual void showText(const std::string& text, int caret) = 0;
+    // Selects the whole text shown, the caret at its start, so that the next
+    // keystroke replaces it.
+    virtual void selectAll() = 0;
 };
 
+// A scroll bar that has the focus shows a mark of it, also one too small for
+// a thumb (the stepper), whose focus would otherwise go unseen.
 class ScrollView : public WinView {
 public:
     // The control's own range is min … max + page − 1; it clamps the position to min … max.
     virtual void setScroll(int min, int max, int page, int position) = 0;
+};
+
+class TabView : public WinView {
+public:
+    // Shows tab `index` selected (Ctrl+Tab). The element has selected it
+    // already: reporting it back as tabSelected(index) fires nothing.
+    virtual void showSelected(int index) = 0;
 };
 
 class FormView : public WinView {
@@ -207,7 +238,7 @@ public:
     virtual std::unique_ptr<TextView> memo(WinView& parent, const WinSettings& s, const MemoSpec& spec) = 0;
     virtual std::unique_ptr<ScrollView> scrollBar(ScrollEvents& events, WinView& parent, const WinSettings& s,
                                                   const ScrollSpec& spec) = 0;
-    virtual std::unique_ptr<WinView> tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
+    virtual std::unique_ptr<TabView> tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
                                                 const std::vector<std::string>& tabs) = 0;
     virtual std::unique_ptr<WinView> menuBar(MenuEvents& events, FormView& form, const MenuSpec& spec) = 0;
     // The form whose window is active now, or null.

@@ -15,6 +15,9 @@ public:
     void setCaption(TData& value);
 
     Link clickEvent;  // a fresh copy of clickData on every click
+    // Setting: Enter in its window, where the control with the focus leaves
+    // the key, clicks it while it is on view.
+    bool defaultButton = false;
 
     const std::string& caption() const { return caption_; }
 
@@ -22,6 +25,7 @@ public:
     void clicked() override;
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
+    bool takeWindowKey(FormKey key) override;
 
 private:
     std::string caption_;

@@ -40,6 +40,13 @@ void THIButton::setCaption(TData& value) {
 
 void THIButton::clicked() { fireCopy(clickEvent, clickData_); }
 
+// Of buttons that share a place, only the one on top is on view.
+bool THIButton::takeWindowKey(FormKey key) {
+    if (key != FormKey::Enter || !defaultButton || !settings().enabled || !onView()) return false;
+    clicked();
+    return true;
+}
+
 THIMemo::THIMemo(THIWin* parent, const WinSettings& settings, platform::MemoSpec memo)
     : THIWin(parent, settings), memo_(std::move(memo)) {
     std::unique_ptr<platform::WinView> v;
@@ -70,6 +77,21 @@ void THITabControl::tabSelected(int index) {
     if (index == selected_ || index < 0 || index >= static_cast<int>(tabs_.size())) return;
     selected_ = index;
     fireInteger(selectEvent, index);
+}
+
+void THITabControl::selectNext(bool forward) {
+    const int count = static_cast<int>(tabs_.size());
+    if (count < 2) return;
+    const int index = (selected_ + (forward ? 1 : count - 1)) % count;
+    selected_ = index;
+    if (auto* v = static_cast<platform::TabView*>(view())) v->showSelected(index);
+    fireInteger(selectEvent, index);
+}
+
+bool THITabControl::takeWindowKey(FormKey key) {
+    if ((key != FormKey::NextTab && key != FormKey::PreviousTab) || !visible() || !settings().enabled) return false;
+    selectNext(key == FormKey::NextTab);
+    return true;
 }
 
 ThiMenuEx::ThiMenuEx(THIMainForm& form, platform::MenuSpec spec) : spec_(std::move(spec)) {

@@ -107,6 +107,7 @@ void THIEdit::restoreRunState(const std::any& state) {
     if (text_ != s.text || caret_ != s.caret) {
         text_ = s.text;
         caret_ = s.caret;
+        wholeSelected_ = false;
         if (auto* v = static_cast<platform::EditView*>(view())) v->showText(text_, caret_);
     }
     notify_ = s.notify;
@@ -118,6 +119,7 @@ void THIEdit::restoreRunState(const std::any& state) {
 }
 
 void THIEdit::changeText(std::string_view text, int caret, bool surelyAccepted) {
+    wholeSelected_ = false;
     // The same text reads as the same number (a row of an archive often
     // repeats the gas of the row before): then the reader's answer stands.
     if (text != text_) {
@@ -174,6 +176,8 @@ bool THIEdit::readValue(TData& out) {
         notify_ = false;
         changeText("0", 0);
         lastGood_ = text_;
+        wholeSelected_ = true;
+        if (auto* v = static_cast<platform::EditView*>(view())) v->selectAll();
     }
     out.makeNull();
     return false;
@@ -199,9 +203,20 @@ void THIEdit::value(TData& out) {
     if (!readValue(out)) out.makeNull();
 }
 
-void THIEdit::userEdited(const std::string& text, int caret) { changeText(text, caret); }
+void THIEdit::userEdited(const std::string& text, int caret) {
+    if (edit_.valueKind == ValueKind::Number && text.find(',') != std::string::npos) {
+        std::string pointed = text;
+        std::replace(pointed.begin(), pointed.end(), ',', '.');
+        changeText(pointed, caret);
+    } else {
+        changeText(text, caret);
+    }
+}
 
-void THIEdit::caretMoved(int caret) { caret_ = clampCaret(caret, text_); }
+void THIEdit::caretMoved(int caret) {
+    caret_ = clampCaret(caret, text_);
+    wholeSelected_ = false;
+}
 
 bool THIEdit::enterPressed() {
     if (!enterEvent.assigned()) return false;

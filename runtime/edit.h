@@ -2,8 +2,9 @@
 //
 // Number boxes are the user's inputs and the hidden cells that carry
 // intermediate results as text; their number reader undoes any keystroke that
-// cannot make a number and puts "0" into an emptied box. Text boxes are
-// read-only displays. Every text put into the box counts as a change, also an
+// cannot make a number and puts "0" into an emptied box, selected, so that
+// what the user types next replaces it. A comma the user types or pastes into
+// a number box is its decimal point. Text boxes are read-only displays. Every text put into the box counts as a change, also an
 // unchanged one, and raises changeEvent (but the very first, the initial text).
 #pragma once
 
@@ -42,10 +43,14 @@ public:
     // where it would refuse the text.
     std::optional<double> number() const;
     int caret() const { return caret_; }
+    // Whether the whole text is selected, so that the next keystroke replaces it.
+    bool wholeSelected() const { return wholeSelected_; }
     ValueKind valueKind() const { return edit_.valueKind; }
     bool readOnly() const { return edit_.readOnly; }
 
     // What the user does (called by the view, or directly without windows).
+    // A number box takes a comma for the decimal point: the keypad's decimal
+    // key types one on a Russian keyboard layout.
     void userEdited(const std::string& text, int caret) override;
     void caretMoved(int caret) override;
     bool enterPressed() override;
@@ -91,6 +96,7 @@ private:
     bool valueKnown_ = false;
     double value_ = 0.0;
     bool surelyAccepted_ = false;  // the reader accepts the text, unread as yet
+    bool wholeSelected_ = false;
 };
 
 }  // namespace gascalc

@@ -60,4 +60,11 @@ bool THIMainForm::closeRequested() {
     return true;
 }
 
+bool THIMainForm::keyPressed(FormKey key) {
+    if (key != FormKey::Escape) return offerWindowKey(key);
+    if (owner_ == nullptr) return false;
+    closeRequested();
+    return true;
+}
+
 }  // namespace gascalc

@@ -32,6 +32,10 @@ public:
 
     // The user closes the window (called by the view, or directly without windows).
     bool closeRequested() override;
+    // Esc closes a child form (the main form keeps it); Enter, Ctrl+Tab and
+    // Ctrl+Shift+Tab go to the first control that takes them (a default
+    // button on view, the tab row).
+    bool keyPressed(FormKey key) override;
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 

@@ -20,6 +20,11 @@ public:
 
     // The user selects a tab; selecting the selected one fires nothing.
     void tabSelected(int index) override;
+    // Selects the next tab (or the one before), round the row, as the user would.
+    void selectNext(bool forward);
+    // Ctrl+Tab selects the next tab and Ctrl+Shift+Tab the one before, as in
+    // the tabbed windows of the system.
+    bool takeWindowKey(FormKey key) override;
     void mouseDown(MouseButton button) override { reportMouse(true, button); }
     void mouseUp(MouseButton button) override { reportMouse(false, button); }
 

@@ -51,6 +51,23 @@ THIWin* THIWin::childAt(int x, int y) const {
     return nullptr;
 }
 
+bool THIWin::onView() const {
+    for (const THIWin* w = this;; w = w->parent_) {
+        if (!w->visible_) return false;
+        if (w->parent_ == nullptr) return true;
+        const Rect& r = w->settings_.rect;
+        if (w->parent_->childAt(r.left + r.width / 2, r.top + r.height / 2) != w) return false;
+    }
+}
+
+bool THIWin::offerWindowKey(FormKey key) {
+    // A control that takes the key may restack its siblings.
+    const std::vector<THIWin*> fromTop(children_.rbegin(), children_.rend());
+    for (THIWin* child : fromTop)
+        if (child->takeWindowKey(key) || child->offerWindowKey(key)) return true;
+    return false;
+}
+
 Color THIWin::color() const {
     if (settings_.color != platform::kParentColor || parent_ == nullptr) return settings_.color;
     return parent_->color();

@@ -13,6 +13,7 @@ namespace gascalc {
 
 using platform::Color;
 using platform::Font;
+using platform::FormKey;
 using platform::MouseButton;
 using platform::Rect;
 using platform::WinSettings;
@@ -38,6 +39,19 @@ public:
     // The effective background colour (the parent's when not set).
     Color color() const;
     platform::WinView* view() const { return view_.get(); }
+    // Whether the user sees it: it and every control it lies in are shown,
+    // each on top of its siblings at its own centre.
+    bool onView() const;
+
+    // A key of its window (FormEvents::keyPressed) that no control before it
+    // took; answers whether it takes the key.
+    virtual bool takeWindowKey(FormKey key) {
+        (void)key;
+        return false;
+    }
+    // Offers the key to the controls inside, the topmost first, each before
+    // the controls inside it; answers whether one took it.
+    bool offerWindowKey(FormKey key);
 
 protected:
     THIWin(THIWin* parent, const WinSettings& settings);

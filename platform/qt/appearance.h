@@ -8,7 +8,8 @@
 //
 // Colours: 0x00BBGGRR as is; the system colours take the application
 // palette's nearest role (window → Base, button face → Button, button
-// highlight → Light, inactive caption text → Midlight).
+// highlight → Light, inactive caption text → Midlight). That palette is the
+// style's light one whatever the desktop's theme (application.cpp).
 #pragma once
 
 #include <QColor>

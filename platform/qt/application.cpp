@@ -1,7 +1,9 @@
 #include "platform/qt/application.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
 
 #include "platform/qt/qt_services.h"
 #include "platform/qt/view_factory.h"
@@ -20,6 +22,11 @@ struct Application::State {
     State(int& argc, char** argv) : app(argc, argv) {
         // One style everywhere, so the fixed pixel layouts look alike on every desktop.
         QApplication::setStyle(QStringLiteral("Fusion"));
+        // And its light colours: a dark desktop theme would otherwise give the
+        // controls dark grounds under the black text the schemes set.
+        QPalette classic = QApplication::style()->standardPalette();
+        classic.setResolveMask(~QPalette::ResolveMask{0});
+        QApplication::setPalette(classic);
     }
     QApplication app;
     QtViewFactory views;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -71,6 +72,23 @@ private:
     bool autoSize_;
 };
 
+// A push button that Enter clicks as well as Space, while it has the focus.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+    }
+};
+
 class ButtonView final : public ViewOf<TextView, QPushButton> {
 public:
     using ViewOf::ViewOf;
@@ -108,6 +126,14 @@ private:
     QWidget& widget_;
 };
 
+class TabRowView final : public ViewOf<TabView, QTabWidget> {
+public:
+    using ViewOf::ViewOf;
+    void showSelected(int index) override {
+        if (w()) w()->setCurrentIndex(index);
+    }
+};
+
 class TabRowStyle final : public QProxyStyle {
 public:
     TabRowStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -141,7 +167,7 @@ std::unique_ptr<TextView> makeLabel(QWidget* parent, const WinSettings& s, const
 
 std::unique_ptr<TextView> makeButton(ButtonEvents& events, QWidget* parent, const WinSettings& s,
                                      const std::string& caption) {
-    auto* button = new QPushButton(qs(caption), parent);
+    auto* button = new PushButton(qs(caption), parent);
     button->setAutoDefault(false);
     applySettings(*button, s, false);
     QObject::connect(button, &QPushButton::clicked, button, [&events] { deliver([&] { events.clicked(); }); });
@@ -171,7 +197,7 @@ std::unique_ptr<TextView> makeMemo(QWidget* parent, const WinSettings& s, const 
     return view;
 }
 
-std::unique_ptr<WinView> makeTabControl(TabEvents& events, QWidget* parent, const WinSettings& s,
+std::unique_ptr<TabView> makeTabControl(TabEvents& events, QWidget* parent, const WinSettings& s,
                                         const std::vector<std::string>& tabs, QStyle& tabRowStyle) {
     auto* row = new QTabWidget(parent);
     row->tabBar()->setStyle(&tabRowStyle);
@@ -181,7 +207,7 @@ std::unique_ptr<WinView> makeTabControl(TabEvents& events, QWidget* parent, cons
     QObject::connect(row, &QTabWidget::currentChanged, row,
                      [&events](int index) { deliver([&] { events.tabSelected(index); }); });
     new MouseReporter(*row, events);
-    return std::make_unique<ViewOf<WinView, QTabWidget>>(row);
+    return std::make_unique<TabRowView>(row);
 }
 
 std::unique_ptr<QStyle> makeTabRowStyle() { return std::make_unique<TabRowStyle>(); }

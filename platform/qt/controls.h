@@ -22,7 +22,7 @@ std::unique_ptr<TextView> makeButton(ButtonEvents& events, QWidget* parent, cons
 // Read-only, word-wrapped, filling its parent and following its size.
 std::unique_ptr<TextView> makeMemo(QWidget* parent, const WinSettings& s, const MemoSpec& spec);
 // A tab row with its pane; it has no pages, the controls over the pane are its siblings.
-std::unique_ptr<WinView> makeTabControl(TabEvents& events, QWidget* parent, const WinSettings& s,
+std::unique_ptr<TabView> makeTabControl(TabEvents& events, QWidget* parent, const WinSettings& s,
                                         const std::vector<std::string>& tabs, QStyle& tabRowStyle);
 // Tabs as narrow as a native tab control's, so the three method captions fit
 // the 360 px row.

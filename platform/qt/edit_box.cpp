@@ -1,7 +1,10 @@
 #include "platform/qt/edit_box.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "platform/qt/appearance.h"
 #include "platform/qt/boundary.h"
@@ -38,7 +41,22 @@ public:
     void display(const QString& text, int caret) {
         showing_ = true;
         if (text != QLineEdit::text()) setText(text);
-        setCursorPosition(toUnits(text, caret));
+        if (isReadOnly() && !fits(text)) {
+            // A line edit scrolls only as far as it must to show the caret,
+            // and works that out when it paints, from where it stood: a caret
+            // at the start, painted once, shows the start.
+            setCursorPosition(0);
+            QImage scratch(1, 1, QImage::Format_ARGB32);
+            render(&scratch);
+        } else {
+            setCursorPosition(toUnits(text, caret));
+        }
+        showing_ = false;
+    }
+
+    void selectWhole() {
+        showing_ = true;
+        setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
         showing_ = false;
     }
 
@@ -56,6 +74,14 @@ protected:
     }
 
 private:
+    // Whether the whole text fits the box's text area (a line edit keeps a
+    // margin of 2 px on either side of its text).
+    bool fits(const QString& text) const {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this) - textMargins();
+        return fontMetrics().horizontalAdvance(text) < area.width() - 2 * 2;
+    }
     // The selection start.
     int caret() const { return toCharacters(text(), hasSelectedText() ? selectionStart() : cursorPosition()); }
 
@@ -68,6 +94,9 @@ public:
     using ViewOf::ViewOf;
     void showText(const std::string& text, int caret) override {
         if (w()) w()->display(QString::fromStdString(text), caret);
+    }
+    void selectAll() override {
+        if (w()) w()->selectWhole();
     }
 };
 

@@ -4,7 +4,8 @@
 // types (textEdited: user changes only) and where the user puts the caret,
 // and shows what the element asks. QLineEdit::setText moves the caret to the
 // end and emits nothing for an unchanged text, so showing sets the caret
-// explicitly; the element raises its change notification itself.
+// explicitly; the element raises its change notification itself. Enter goes
+// to the element, and on to the window when the element leaves it.
 #pragma once
 
 #include <QWidget>

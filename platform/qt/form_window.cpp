@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/qt/appearance.h"
 #include "platform/qt/boundary.h"
@@ -17,6 +19,28 @@
 namespace gascalc::platform::qt {
 
 namespace {
+
+std::optional<FormKey> formKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier) return FormKey::Enter;
+        break;
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier) return FormKey::Escape;
+        break;
+    case Qt::Key_Tab:
+        if (modifiers == Qt::ControlModifier) return FormKey::NextTab;
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return FormKey::PreviousTab;
+        break;
+    case Qt::Key_Backtab:
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return FormKey::PreviousTab;
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
 
 Qt::WindowFlags frameFlags(const FormSpec& spec) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -134,6 +158,13 @@ bool FormWindow::focusNextPrevChild(bool next) {
     else target = at == stops.begin() ? stops.back() : *std::prev(at);
     target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    bool taken = false;
+    if (const std::optional<FormKey> key = formKey(*event)) deliver([&] { taken = events_.keyPressed(*key); });
+    if (taken) event->accept();
+    else QWidget::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

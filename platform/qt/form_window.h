@@ -42,6 +42,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window's keys (FormKey) that reach it: those its controls leave.
+    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     // Tab and Shift+Tab: the next control on view in reading order, round the window.
     bool focusNextPrevChild(bool next) override;

@@ -121,6 +121,17 @@ void drawArrow(QPainter& painter, const QRect& r, bool up, bool pressed, bool en
         painter.fillRect(left + height - 1 - i, up ? top + i : top + height - 1 - i, 2 * i + 1, 1, colour);
 }
 
+// The classic focus mark: a rectangle of every other pixel in the text
+// colour, inside the edges of the faces and clear of the arrows.
+void drawFocusMark(QPainter& painter, const QRect& r) {
+    const QColor colour = QApplication::palette().color(QPalette::ButtonText);
+    const auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0) painter.fillRect(x, y, 1, 1, colour);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) dot(x, r.top()), dot(x, r.bottom());
+    for (int y = r.top() + 1; y < r.bottom(); ++y) dot(r.left(), y), dot(r.right(), y);
+}
+
 class ScrollBarStyle final : public QProxyStyle {
 public:
     ScrollBarStyle() : QProxyStyle(QApplication::style()->name()) {}
@@ -171,6 +182,8 @@ public:
             drawFace(*painter, rect(part), pressed(part));
             drawArrow(*painter, rect(part), part == SC_ScrollBarSubLine, pressed(part), enabled);
         }
+        // The stepper has no thumb that could show the focus.
+        if (bar->state & State_HasFocus) drawFocusMark(*painter, bar->rect.adjusted(2, 2, -2, -2));
         painter->restore();
     }
 };

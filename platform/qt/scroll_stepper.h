@@ -9,7 +9,8 @@
 // A vertical bar is laid out and drawn as a Win32 one: arrow buttons 17 px
 // high, or half the bar's height each when it is shorter, with raised faces
 // in the system colours; the track between them in the bar's colour; a thumb
-// only where one fits.
+// only where one fits. With the focus it shows a dotted focus rectangle
+// inside its edges.
 #pragma once
 
 #include <QStyle>

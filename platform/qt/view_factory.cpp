@@ -63,7 +63,7 @@ std::unique_ptr<ScrollView> QtViewFactory::scrollBar(ScrollEvents& events, WinVi
     return inside(parent, [&](QWidget* p) { return makeScrollView(events, p, s, spec, *scrollBarStyle_); });
 }
 
-std::unique_ptr<WinView> QtViewFactory::tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
+std::unique_ptr<TabView> QtViewFactory::tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
                                                    const std::vector<std::string>& tabs) {
     return inside(parent, [&](QWidget* p) { return makeTabControl(events, p, s, tabs, *tabRowStyle_); });
 }

@@ -30,7 +30,7 @@ public:
     std::unique_ptr<TextView> memo(WinView& parent, const WinSettings& s, const MemoSpec& spec) override;
     std::unique_ptr<ScrollView> scrollBar(ScrollEvents& events, WinView& parent, const WinSettings& s,
                                           const ScrollSpec& spec) override;
-    std::unique_ptr<WinView> tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
+    std::unique_ptr<TabView> tabControl(TabEvents& events, WinView& parent, const WinSettings& s,
                                         const std::vector<std::string>& tabs) override;
     std::unique_ptr<WinView> menuBar(MenuEvents& events, FormView& form, const MenuSpec& spec) override;
     FormView* activeForm() override;

@@ -114,10 +114,14 @@ TEST_F(MainWindowOnScreen, TypingIntoTheBoxes) {
     auto& in = gostInput();
     auto* gauge = qobject_cast<QLineEdit*>(widget(in.GaugePressureEdit));
     gauge->end(false);
+    QTest::keyClick(gauge, Qt::Key_A);
+    EXPECT_EQ(gauge->text(), "2");  // a letter is undone at once
     QTest::keyClick(gauge, Qt::Key_Comma);
-    EXPECT_EQ(gauge->text(), "2");  // a comma is undone at once
+    EXPECT_EQ(gauge->text(), "2.");  // a comma is the decimal point
+    QTest::keyClick(gauge, Qt::Key_Backspace);
     QTest::keyClick(gauge, Qt::Key_Backspace);
     EXPECT_EQ(gauge->text(), "0");  // an emptied box shows 0
+    EXPECT_EQ(gauge->selectedText(), "0");
     click(scheme->GostCalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9999");
 }

@@ -9,6 +9,7 @@
 #include "app/entry.h"
 #include "app/help_windows.h"
 #include "app/version.h"
+#include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
@@ -110,6 +111,36 @@ TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
         }
         EXPECT_EQ(stackFromTop().front(), s.BannerButton) << c.tab;
     }
+}
+
+// Enter in a box that leaves it runs the calculation of the method on view,
+// as its "Расчитать" does; Ctrl+Tab and Ctrl+Shift+Tab choose the next
+// method and the one before, round the tabs.
+TEST_F(MainWindow, EnterRunsTheMethodOnViewAndCtrlTabChoosesAnother) {
+    using platform::FormKey;
+    auto& form = *scheme->MainForm;
+    const auto& gerg = scheme->GergResultPanel->built<gerg91::ResultPanel>();
+    testing::type(gostInput().TemperatureEdit, "25");
+    EXPECT_FALSE(gostInput().TemperatureEdit->enterPressed());
+    EXPECT_TRUE(form.keyPressed(FormKey::Enter));
+    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9969");
+
+    EXPECT_TRUE(form.keyPressed(FormKey::NextTab));
+    EXPECT_EQ(scheme->MethodTabs->selectedIndex(), 1);
+    EXPECT_EQ(at(kButtonX, kButtonY), scheme->GergCalcButton);
+    EXPECT_TRUE(form.keyPressed(FormKey::Enter));
+    EXPECT_EQ(gerg.CoefficientResultEdit->text(), "0.9719");
+    EXPECT_EQ(gerg.FactorResultEdit->text(), "0.97");
+
+    for (const int tab : {0, 2}) {
+        EXPECT_TRUE(form.keyPressed(FormKey::PreviousTab));
+        EXPECT_EQ(scheme->MethodTabs->selectedIndex(), tab);
+    }
+    EXPECT_EQ(at(kButtonX, kButtonY), scheme->Nx19CalcButton);
+    EXPECT_EQ(at(kInputX, kInputY), boxOf(scheme->Nx19InputPanel));
+    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9969");
+    EXPECT_FALSE(form.keyPressed(FormKey::Escape));  // the main window stays
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {

@@ -86,8 +86,9 @@ TEST_F(GostPanels, InputsThatAreNotNumbers) {
     };
     const Case cases[] = {
         {&gost::InputPanel::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
-        {&gost::InputPanel::TemperatureEdit, "15,", "15", "0.9961"},       // a comma is undone
-        {&gost::InputPanel::TemperatureEdit, "1,5", "15", "0.9961"},
+        {&gost::InputPanel::TemperatureEdit, "15,", "15.", "0.9961"},      // a comma is the decimal point
+        {&gost::InputPanel::TemperatureEdit, "1,5", "1.5", "0.9951"},
+        {&gost::InputPanel::TemperatureEdit, "1,5,", "15", "0.9961"},      // no number: undone
         {&gost::InputPanel::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
         {&gost::InputPanel::BarometricPressureEdit, "765x", "765", "0.9961"},
     };

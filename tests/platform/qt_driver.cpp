@@ -1,4 +1,6 @@
 // Acts through real widgets: keys and mouse clicks as QTest sends them.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -53,9 +55,29 @@ public:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
     }
-    void pressEnter(THIEdit& edit) override { QTest::keyClick(widgetAs<QLineEdit>(edit), Qt::Key_Return); }
+    void paste(THIEdit& edit, const std::string& text) override {
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        QTest::keyClick(widgetAs<QLineEdit>(edit), Qt::Key_V, Qt::ControlModifier);
+    }
     std::string shownText(THIEdit& edit) override { return widgetAs<QLineEdit>(edit)->text().toStdString(); }
     int shownCaret(THIEdit& edit) override { return widgetAs<QLineEdit>(edit)->cursorPosition(); }
+    std::string shownSelection(THIEdit& edit) override {
+        return widgetAs<QLineEdit>(edit)->selectedText().toStdString();
+    }
+
+    // The key goes where the window system sends it: to the widget with the focus.
+    void pressKey(THIWin& focused, platform::FormKey key) override {
+        QWidget* w = widgetOf(focused.view());
+        if (w->focusProxy() != nullptr) w = w->focusProxy();
+        switch (key) {
+        case platform::FormKey::Enter: QTest::keyClick(w, Qt::Key_Return); break;
+        case platform::FormKey::Escape: QTest::keyClick(w, Qt::Key_Escape); break;
+        case platform::FormKey::NextTab: QTest::keyClick(w, Qt::Key_Tab, Qt::ControlModifier); break;
+        case platform::FormKey::PreviousTab:
+            QTest::keyClick(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        }
+    }
 
     void clickArrow(THIScrollBar& bar, bool up) override {
         auto* w = widgetAs<QScrollBar>(bar);

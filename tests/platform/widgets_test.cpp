@@ -271,6 +271,61 @@ TEST_F(QtWidgets, ShortScrollBarIsTwoArrowButtons) {
     }
 }
 
+// The stepper has no thumb to show its focus: with the focus it shows a
+// dotted rectangle inside its faces, clear of the arrows.
+TEST_F(QtWidgets, StepperShowsItsFocus) {
+    auto& box = make<THIEdit>(form, at(225, 75, 75, 20), EditSettings{"0.0001", ValueKind::Text, true, false});
+    auto& stepper = make<THIScrollBar>(form, at(300, 75, 40, 20), ScrollSettings{0, 10, 32, 4, true, 0});
+    auto* bar = widgetAs<QScrollBar>(stepper);
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    widgetAs<QLineEdit>(box)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = bar->grab().toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage focused = bar->grab().toImage();
+    const QPalette system = QApplication::palette();
+    const QRect mark(2, 2, 36, 16);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool onMark = mark.contains(x, y) && (x == mark.left() || x == mark.right() || y == mark.top() ||
+                                                          y == mark.bottom());
+            const QRgb expected = onMark && (x + y) % 2 == 0 ? system.color(QPalette::ButtonText).rgb()
+                                                              : unfocused.pixel(x, y);
+            ASSERT_EQ(focused.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(unfocused.pixel(2, 2), system.color(QPalette::Button).rgb());
+}
+
+// A read-only box shows the start of every text put into it, wherever the
+// user left its caret: a long result never hides its leading digits.
+TEST_F(QtWidgets, ReadOnlyBoxShowsTheStartOfItsText) {
+    const struct {
+        const char* before;
+        const char* text;
+    } cases[] = {
+        {"4141989079.3649", "4141989079.3649"},  // the same result once more
+        {"-0.000000000123456789012345", "41419890793.5"},
+        {"4141989079.3649", "0.9961"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const EditSettings readout{"0", ValueKind::Text, true, false};
+        auto& fresh = make<THIEdit>(form, at(90, 35, 80, 20), readout);
+        auto& used = make<THIEdit>(form, at(90, 75, 80, 20), readout);
+        TData before = TData::string(c.before), text = TData::string(c.text), same = text;
+        used.setText(before);
+        auto* box = widgetAs<QLineEdit>(used);
+        box->end(false);  // the user's click after the last digit scrolls the box to it
+        box->grab();
+        ASSERT_GT(used.caret(), 0);
+        used.setText(text);
+        fresh.setText(same);
+        EXPECT_EQ(box->grab().toImage(), widgetAs<QLineEdit>(fresh)->grab().toImage());
+    }
+}
+
 // Which controls Tab reaches: only those the user sees, in reading order,
 // rows first even where the tops of a row differ by a few pixels.
 TEST_F(QtWidgets, TabStopsAreTheControlsOnViewInReadingOrder) {

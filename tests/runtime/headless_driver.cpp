@@ -12,17 +12,33 @@ public:
 
     void placeCaret(THIEdit& edit, int caret) override { edit.caretMoved(caret); }
     void type(THIEdit& edit, const std::string& keys) override {
-        for (char key : keys) {
-            std::string text = edit.text();
-            const int caret = edit.caret();
-            text.insert(static_cast<std::size_t>(caret), 1, key);
-            edit.userEdited(text, caret + 1);
-        }
+        for (char key : keys) paste(edit, std::string(1, key));
+    }
+    void paste(THIEdit& edit, const std::string& text) override {
+        std::string edited = edit.wholeSelected() ? std::string() : edit.text();
+        const std::size_t caret = edit.wholeSelected() ? 0 : static_cast<std::size_t>(edit.caret());
+        edited.insert(caret, text);
+        edit.userEdited(edited, static_cast<int>(caret + text.size()));
     }
     void eraseAll(THIEdit& edit) override { edit.userEdited("", 0); }
-    void pressEnter(THIEdit& edit) override { edit.enterPressed(); }
     std::string shownText(THIEdit& edit) override { return edit.text(); }
     int shownCaret(THIEdit& edit) override { return edit.caret(); }
+    std::string shownSelection(THIEdit& edit) override { return edit.wholeSelected() ? edit.text() : ""; }
+
+    // As the views route it: a box takes Enter when it is wired for it, a
+    // button is clicked by it; what the control leaves goes to its window.
+    void pressKey(THIWin& focused, platform::FormKey key) override {
+        if (key == platform::FormKey::Enter) {
+            if (auto* edit = dynamic_cast<THIEdit*>(&focused); edit != nullptr && edit->enterPressed()) return;
+            if (auto* button = dynamic_cast<THIButton*>(&focused)) {
+                button->clicked();
+                return;
+            }
+        }
+        THIWin* window = &focused;
+        while (window->parent() != nullptr) window = window->parent();
+        if (auto* form = dynamic_cast<THIMainForm*>(window)) form->keyPressed(key);
+    }
 
     void clickArrow(THIScrollBar& bar, bool up) override { up ? bar.clickUpArrow() : bar.clickDownArrow(); }
     int shownPosition(THIScrollBar& bar) override { return bar.currentPosition(); }

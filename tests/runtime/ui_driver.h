@@ -19,12 +19,18 @@ public:
     virtual void uninstall() = 0;
 
     virtual void placeCaret(THIEdit& edit, int caret) = 0;
-    // Types ASCII keys at the caret, one keystroke at a time.
+    // Types ASCII keys at the caret (over the selection), one keystroke at a time.
     virtual void type(THIEdit& edit, const std::string& keys) = 0;
+    // Pastes the text at the caret (over the selection).
+    virtual void paste(THIEdit& edit, const std::string& text) = 0;
     virtual void eraseAll(THIEdit& edit) = 0;
-    virtual void pressEnter(THIEdit& edit) = 0;
     virtual std::string shownText(THIEdit& edit) = 0;
     virtual int shownCaret(THIEdit& edit) = 0;
+    virtual std::string shownSelection(THIEdit& edit) = 0;
+
+    // A window's key (Enter, Esc, Ctrl+Tab, Ctrl+Shift+Tab) pressed while
+    // `focused` has the focus: a control, or a form with none.
+    virtual void pressKey(THIWin& focused, platform::FormKey key) = 0;
 
     virtual void clickArrow(THIScrollBar& bar, bool up) = 0;
     virtual int shownPosition(THIScrollBar& bar) = 0;

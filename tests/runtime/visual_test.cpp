@@ -13,6 +13,8 @@
 namespace gascalc::testing {
 namespace {
 
+using platform::FormKey;
+
 class VisualElements : public ::testing::TestWithParam<UiDriver*>, protected FormScheme {
 protected:
     UiDriver& ui = *GetParam();
@@ -67,8 +69,7 @@ TEST_P(VisualElements, TypedTextsThatAreNoNumberAreUndone) {
         const char* shown;
     };
     const Case cases[] = {
-        {"1", ",", "1"},            // decimal comma
-        {"1", ",5", "15"},          // the comma goes, the digit stays
+        {"1", "x5", "15"},          // the letter goes, the digit stays
         {"1", "e999", "1e99"},      // beyond the double range
         {"-", "x", "-"},            // a number being typed is kept
         {"2.5", "e-3", "2.5e-3"},
@@ -83,16 +84,66 @@ TEST_P(VisualElements, TypedTextsThatAreNoNumberAreUndone) {
     }
 }
 
-TEST_P(VisualElements, EmptiedNumberBoxShowsZero) {
+// The "0" of an emptied box is selected: what the user types next replaces
+// it, as it replaces any selected text ("25", never "250").
+TEST_P(VisualElements, EmptiedNumberBoxShowsZeroSelected) {
     THIEdit& box = numberBox("12");
     Recorder changes;
     box.changeEvent = changes.link();
     ui.eraseAll(box);
     expectShown(box, "0", 0);
+    EXPECT_EQ(ui.shownSelection(box), "0");
+    EXPECT_TRUE(box.wholeSelected());
     EXPECT_TRUE(changes.seen.empty());  // the read that noticed the empty box answered NULL
     const TData v = valueOf(box);
     EXPECT_TRUE(v.is(DataType::Real));
     EXPECT_EQ(v.realValue, 0.0);
+
+    ui.type(box, "25");
+    expectShown(box, "25", 2);
+    EXPECT_EQ(ui.shownSelection(box), "");
+    ASSERT_EQ(changes.seen.size(), 2u);
+    EXPECT_EQ(changes.seen[1].realValue, 25.0);
+
+    ui.eraseAll(box);
+    ui.placeCaret(box, 1);  // the user puts the caret after the 0: nothing is selected
+    EXPECT_FALSE(box.wholeSelected());
+    ui.type(box, "5");
+    expectShown(box, "05", 2);
+}
+
+// A comma the user types or pastes into a number box is its decimal point
+// (the keypad's decimal key types one on a Russian keyboard layout); with it
+// the text must still be a number, else it is undone as any other keystroke.
+TEST_P(VisualElements, ACommaIsTheDecimalPoint) {
+    struct Case {
+        const char* initial;
+        bool pasted;
+        const char* input;
+        const char* shown;
+        double value;
+    };
+    const Case cases[] = {
+        {"15", false, ",5", "15.5", 15.5},
+        {"1", false, ",", "1.", 1},
+        {"", false, ",5", ".5", 0.5},           // into the emptied box: over its selected 0
+        {"1.5", false, ",", "1.5", 1.5},        // a second point
+        {"-", false, ",25", "-.25", -0.25},
+        {"", true, "15,5", "15.5", 15.5},
+        {"2", true, ",5e3", "2.5e3", 2500},
+        {"7", true, "1,234.5", "7", 7},        // thousands and a point: no number
+        {"7", true, "1,2,3", "7", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.initial) + (c.pasted ? " pasted " : " + ") + c.input);
+        THIEdit& box = numberBox(c.initial);
+        if (*c.initial == '\0') ui.eraseAll(box);
+        else ui.placeCaret(box, static_cast<int>(std::string(c.initial).size()));
+        c.pasted ? ui.paste(box, c.input) : ui.type(box, c.input);
+        EXPECT_EQ(box.text(), c.shown);
+        EXPECT_EQ(ui.shownText(box), c.shown);
+        EXPECT_EQ(valueOf(box).realValue, c.value);
+    }
 }
 
 TEST_P(VisualElements, UnfinishedExponentAnswersNullUntilComplete) {
@@ -240,15 +291,52 @@ TEST_P(VisualElements, InitialTextFiresNothing) {
 
 TEST_P(VisualElements, EnterFiresTheValueAndEmptiesTheBoxOnlyWhenWired) {
     THIEdit& box = numberBox("5");
-    ui.pressEnter(box);  // unwired: the key is not taken
+    ui.pressKey(box, FormKey::Enter);  // unwired: the key is not taken
     EXPECT_EQ(ui.shownText(box), "5");
 
     Recorder enters;
     box.enterEvent = enters.link();
-    ui.pressEnter(box);
+    ui.pressKey(box, FormKey::Enter);
     ASSERT_EQ(enters.seen.size(), 1u);
     EXPECT_EQ(enters.seen[0].realValue, 5.0);
     EXPECT_EQ(ui.shownText(box), "0");  // emptied, and an empty number box shows 0
+}
+
+// Enter that the control with the focus leaves clicks the default button on
+// view: of the buttons that share a place, the one on top. A box wired for
+// Enter keeps it, and a focused button is clicked by it itself.
+TEST_P(VisualElements, EnterClicksTheDefaultButtonOnView) {
+    THIEdit& box = numberBox("5");
+    THIEdit& display = textBox("0.9961");
+    Recorder clicks[4];
+    THIButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        const bool shared = i < 3;
+        buttons[i] = &make<THIButton>(form, shared ? at(10, 135, 345, 25) : at(15, 200, 335, 25), "Button");
+        buttons[i]->defaultButton = shared;
+        buttons[i]->clickEvent = clicks[i].link();
+    }
+    const auto counts = [&] {
+        return std::vector<std::size_t>{clicks[0].seen.size(), clicks[1].seen.size(), clicks[2].seen.size(),
+                                        clicks[3].seen.size()};
+    };
+    ui.pressKey(box, FormKey::Enter);
+    ui.pressKey(display, FormKey::Enter);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 2, 0}));
+
+    TData none;
+    buttons[0]->show(none);
+    ui.pressKey(box, FormKey::Enter);
+    ui.pressKey(*form, FormKey::Enter);  // no control has the focus
+    ui.pressKey(*buttons[3], FormKey::Enter);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{2, 0, 2, 1}));
+
+    Recorder enters;
+    box.enterEvent = enters.link();
+    ui.pressKey(box, FormKey::Enter);
+    EXPECT_EQ(enters.seen.size(), 1u);
+    EXPECT_EQ(counts(), (std::vector<std::size_t>{2, 0, 2, 1}));
+    EXPECT_EQ(ui.shownText(display), "0.9961");
 }
 
 struct StepperCase {
@@ -297,6 +385,31 @@ TEST_P(VisualElements, TabSelectionFiresOnlyForAnotherTab) {
     EXPECT_EQ(selected.seen[0].intValue, 2);
     EXPECT_EQ(selected.seen[1].intValue, 0);
     EXPECT_EQ(ui.shownTab(tabs), 0);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab move round the tabs as a click on the next or
+// the previous one does, wherever the focus is.
+TEST_P(VisualElements, CtrlTabMovesRoundTheTabs) {
+    Recorder selected;
+    auto& tabs = make<THITabControl>(form, at(5, 0, 360, 240), "First\r\nSecond\r\nThird");
+    tabs.selectEvent = selected.link();
+    THIEdit& box = numberBox("5");
+    const struct {
+        THIWin* focused;
+        FormKey key;
+        int tab;
+    } presses[] = {{&box, FormKey::NextTab, 1},     {&box, FormKey::NextTab, 2},     {&tabs, FormKey::NextTab, 0},
+                   {&tabs, FormKey::PreviousTab, 2}, {&box, FormKey::PreviousTab, 1}, {form, FormKey::PreviousTab, 0}};
+    std::vector<int> fired, shown;
+    for (const auto& p : presses) {
+        ui.pressKey(*p.focused, p.key);
+        shown.push_back(ui.shownTab(tabs));
+        EXPECT_EQ(tabs.selectedIndex(), p.tab);
+    }
+    for (const TData& v : selected.seen) fired.push_back(v.intValue);
+    EXPECT_EQ(fired, (std::vector<int>{1, 2, 0, 2, 1, 0}));
+    EXPECT_EQ(shown, fired);
+    EXPECT_EQ(ui.shownText(box), "5");
 }
 
 TEST_P(VisualElements, MenuItemFiresItsIndex) {
@@ -390,6 +503,24 @@ TEST_P(VisualElements, ChildFormHidesOnCloseAndTheMainFormEndsTheProgram) {
     EXPECT_FALSE(ui.shownVisible(child));
     EXPECT_EQ(closes.seen.size(), 1u);
     EXPECT_FALSE(isLive());
+}
+
+// Esc closes a help window as its close button does; the main window stays.
+TEST_P(VisualElements, EscClosesAChildFormOnly) {
+    WinSettings s = at(35, 105, 436, 265);
+    s.visible = false;
+    auto& child = make<THIMainForm>(form, s, platform::FormSpec{"Help", platform::BorderStyle::Sizeable, true, true});
+    runStartup();
+    TData on;
+    child.setVisible(on);
+    ASSERT_TRUE(ui.shownVisible(child));
+    ui.pressKey(child, FormKey::Escape);
+    EXPECT_FALSE(ui.shownVisible(child));
+    child.setVisible(on);
+    EXPECT_TRUE(ui.shownVisible(child));
+    ui.pressKey(*form, FormKey::Escape);
+    EXPECT_TRUE(ui.shownVisible(*form));
+    EXPECT_FALSE(form->closed());
 }
 
 }  // namespace
