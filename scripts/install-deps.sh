@@ -10,7 +10,7 @@ set -e
 PACKAGES="cmake ninja-build g++ make libgtest-dev libbenchmark-dev libmuparser-dev
 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
 dpkg-dev file desktop-file-utils groff-base parallel time
-xvfb xdotool x11-utils imagemagick"
+xvfb xdotool x11-utils x11-xkb-utils xclip imagemagick"
 [ "$1" = fuzz ] && PACKAGES="$PACKAGES clang libclang-rt-14-dev"
 [ "$1" = validation ] && PACKAGES="$PACKAGES gnuplot-nox python3"
 [ "$1" = windows ] && PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix wine64"

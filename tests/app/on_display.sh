@@ -16,18 +16,7 @@
 tool=$1
 pictures=$2
 shift 2
-fail() { echo "FAIL: $*" >&2; exit 1; }
-tmp=$(mktemp -d)
-program_pid=
-xvfb_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' HUP INT TERM
+. "$(dirname "$0")/display_server.sh"
 
 if [ "$1" = --installed ]; then
   "$3" --install "$2" --prefix "$tmp/root" >"$tmp/install.log" 2>&1 || fail "install: $(cat "$tmp/install.log")"
@@ -36,9 +25,7 @@ else
   program=$1
 fi
 [ -x "$program" ] || fail "no program at $program"
-for tool_needed in Xvfb xdotool import compare xprop; do
-  command -v $tool_needed >/dev/null || fail "$tool_needed is missing: run scripts/install-deps.sh"
-done
+needs Xvfb xdotool import compare xprop
 mkdir -p "$pictures" "$tmp/expected" || fail "cannot make $pictures"
 rm -f "$pictures"/*-expected.png
 
@@ -50,31 +37,8 @@ gerg91: 0.9719; 0.97
 nx19: 0.9998; 0.9978" ] || fail "the pictures show other results: $(cat "$tmp/results")"
 point() { sed -n "s/^$1 //p" "$tmp/expected/points"; }
 
-# Polls a condition, 20 times a second, for at most ten seconds.
-within_10s() {
-  deadline=$(($(date +%s) + 10))
-  until eval "$1"; do
-    [ "$(date +%s)" -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
-# A display of our own: Xvfb writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-within_10s '[ -s "$tmp/display" ]' || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-DISPLAY=:$(cat "$tmp/display")
-export DISPLAY
-unset WAYLAND_DISPLAY
-
-QT_QPA_PLATFORM=xcb "$program" >"$tmp/program.log" 2>&1 &
-program_pid=$!
-windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null; }
-# The window that is on view now and was not before ($1: those that were).
-new_window() { windows | grep -vxF "$1" | head -n 1; }
-within_10s 'main=$(windows | head -n 1); [ -n "$main" ]' ||
-  fail "no main window: $(cat "$tmp/program.log"); the display server $(kill -0 "$xvfb_pid" 2>/dev/null &&
-    echo "is up on $DISPLAY" || echo "has ended: $(cat "$tmp/xvfb.log")")"
+start_display
+start_program "$program"
 
 # Whether window $1 shows the expected picture $2 (kept in PICTURES).
 matches() {
@@ -84,7 +48,7 @@ matches() {
 shows() {
   window=$1 name=$2
   within_10s 'matches "$window" "$name"' && return 0
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$tmp/program.log")"
+  still_running
   cp "$tmp/expected/$name.png" "$pictures/$name-expected.png"
   fail "the window does not show $name.png as rendered offscreen (see $pictures)"
 }
@@ -116,6 +80,6 @@ within_10s 'licence=$(new_window "$main
 $about"); [ -n "$licence" ]' || fail "no licence window"
 shows "$licence" licence
 
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$tmp/program.log")"
+still_running
 sed 's/^/result /' "$tmp/results"
 echo "the program on a display shows what it should"

@@ -1,0 +1,209 @@
+#!/bin/sh
+# The shipped desktop program on a real display server (Xvfb), used as an
+# engineer on a Russian desktop uses it: with keys typed, pasted and pressed
+# through xdotool, each way of entering the same thing must leave the window
+# showing the same pixels as the plain way.
+#   input_on_display.sh PROGRAM PICTURES
+# - An emptied box's "0" is selected: Ctrl+A, Backspace, "25" computes 25 °C
+#   as typing "25" over the selected text does (and not 250).
+# - A decimal comma, from the keypad of a Russian layout or pasted as
+#   "15,5", computes 15.5 as "15.5" does.
+# - Enter in a box and on the focused "Расчитать" computes as the click does.
+# - The stepper shows its focus; Ctrl+Tab and Ctrl+Shift+Tab choose the next
+#   and the previous method as a click on its tab does; Esc closes both help
+#   windows.
+# - A long result (GERG-91 mod at -273.15 °C) shows its leading digits also
+#   when the user left the box's caret at its end.
+# - A dark desktop palette (KDE's, read by Qt from kdeglobals) leaves the
+#   window as it is on a light one.
+# Every picture taken is kept in PICTURES.
+program=$1
+pictures=$2
+. "$(dirname "$0")/display_server.sh"
+[ -x "$program" ] || fail "no program at $program"
+needs Xvfb xdotool import compare setxkbmap xclip
+mkdir -p "$pictures" || fail "cannot make $pictures"
+rm -f "$pictures"/*.png
+
+# Where the scheme puts things, in pixels of the main window's picture: its
+# client area lies below the 20 px menu bar. Crops are WxH+X+Y.
+temperature="184 95"  # the temperature box of the GOST and of the GERG-91 mod panel
+calculate="182 167"   # the "Расчитать" on view
+results=348x70+9+180  # the result panel
+panels=369x200+0+50   # both panels and the button, below the tab row
+stepper=40x20+309+125
+tab1="210 30"
+tab2="310 30"
+about="55 9"
+licence="200 9"
+
+picture() { import -window "$main" "png:$1" 2>/dev/null && { [ -z "$2" ] || mogrify -crop "$2" +repage "$1"; }; }
+# A part $3 of the picture $1, as $pictures/$2.png.
+part() { convert "$pictures/$1.png" -crop "$3" +repage "$pictures/$2.png" || fail "cannot crop $1.png"; }
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# Remembers what the window (or the part $1) shows before the last step.
+before() { picture "$tmp/before.png" "$1" || fail "cannot take a picture of the window"; }
+# What the window (or the part $2) shows once the last step has changed it
+# and it holds still: $pictures/$1.png.
+after() {
+  name=$pictures/$1.png crop=$2
+  within_10s 'picture "$tmp/now.png" "$crop" && ! same "$tmp/now.png" "$tmp/before.png" &&
+              sleep 0.1 && picture "$name" "$crop" && same "$name" "$tmp/now.png"' ||
+    { still_running; fail "$1: the window does not change, or does not hold still"; }
+}
+expect_same() { same "$pictures/$1.png" "$pictures/$2.png" || fail "$1.png and $2.png differ (see $pictures)"; }
+expect_other() { ! same "$pictures/$1.png" "$pictures/$2.png" || fail "$1.png and $2.png are alike (see $pictures)"; }
+
+click() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$main" --sync $1 click 1 || fail "cannot click at $1"
+}
+# A fresh program, the mouse off its window, once its window holds still.
+fresh() {
+  [ -n "$program_pid" ] && stop_program
+  start_program "$program"
+  xdotool mousemove --sync 0 0
+  within_10s 'picture "$tmp/now.png" && sleep 0.1 && picture "$tmp/started.png" && same "$tmp/now.png" "$tmp/started.png"' ||
+    fail "the window does not hold still after start"
+}
+# Clicks a tab, then waits for the panels to change.
+choose() {
+  before "$panels"
+  click "$1"
+  xdotool mousemove --sync 0 0
+  after "$2" "$panels"
+}
+# Types into the temperature box after selecting its text with Ctrl+A.
+retype() {
+  click "$temperature"
+  xdotool key ctrl+a || fail "cannot press keys"
+  "$@" || fail "cannot type $*"
+}
+calculate() {
+  before "$2"
+  click "$calculate"
+  xdotool mousemove --sync 0 0
+  after "$1" "$2"
+}
+
+start_display
+setxkbmap -layout us || fail "cannot set the keyboard layout"
+
+fresh
+cp "$tmp/started.png" "$pictures/start.png"
+retype xdotool type 25
+calculate typed-over
+fresh
+retype xdotool key BackSpace 2 5
+calculate emptied-then-typed
+expect_same typed-over emptied-then-typed
+fresh
+retype xdotool type 250
+calculate typed-250
+expect_other typed-over typed-250
+
+# Enter in the box, then on the button reached with Tab (through the stepper).
+part typed-over clicked-results "$results"
+part start stepper-unfocused "$stepper"
+fresh
+retype xdotool type 25
+before "$results"
+xdotool key Return
+after enter-in-box "$results"
+expect_same clicked-results enter-in-box
+fresh
+retype xdotool type 25
+before "$stepper"
+xdotool key Tab Tab Tab Tab
+after stepper-focused "$stepper"
+before "$stepper"
+xdotool key Tab
+after stepper-left "$stepper"
+expect_same stepper-unfocused stepper-left
+before "$results"
+xdotool key Return
+after enter-on-button "$results"
+expect_same clicked-results enter-on-button
+
+# A pasted comma, and the keypad's of a Russian layout.
+fresh
+retype xdotool type 15.5
+calculate typed-point
+printf '15,5' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+clipboard_pid=$!
+fresh
+retype xdotool key ctrl+v
+calculate pasted-comma
+kill "$clipboard_pid" 2>/dev/null
+expect_same typed-point pasted-comma
+setxkbmap -layout ru || fail "cannot set the Russian layout"
+xdotool key Num_Lock
+fresh
+retype xdotool key KP_1 KP_5 KP_Separator KP_5
+calculate keypad-comma
+xdotool key Num_Lock
+setxkbmap -layout us
+expect_same typed-point keypad-comma
+
+# Ctrl+Tab from a box; Ctrl+Shift+Tab round to the last method.
+fresh
+choose "$tab1" tab1-clicked
+fresh
+click "$temperature"
+before "$panels"
+xdotool key ctrl+Tab
+after ctrl-tab "$panels"
+expect_same tab1-clicked ctrl-tab
+fresh
+choose "$tab2" tab2-clicked
+fresh
+click "$temperature"
+before "$panels"
+xdotool key ctrl+shift+Tab
+after ctrl-shift-tab "$panels"
+expect_same tab2-clicked ctrl-shift-tab
+
+# A long result stays at its start when the user left the caret at its end.
+fresh
+choose "$tab1" gerg91
+retype xdotool type -- -273.15
+calculate long-result "$results"
+before "$results"
+xdotool key Tab
+after long-result-focused "$results"
+calculate long-result-again "$results"
+expect_same long-result long-result-again
+
+# Esc closes each help window.
+for item in about licence; do
+  eval "at=\$$item"
+  click "$at"
+  within_10s 'help=$(new_window "$main"); [ -n "$help" ]' || fail "no $item window"
+  xdotool key Escape
+  within_10s '[ -z "$(new_window "$main")" ]' || fail "Esc leaves the $item window open"
+done
+
+# A dark desktop palette: KDE's theme, built into Qt, reads it from kdeglobals.
+stop_program
+mkdir -p "$tmp/config"
+cat >"$tmp/config/kdeglobals" <<'EOF'
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=239,240,241
+[Colors:View]
+BackgroundNormal=35,38,41
+ForegroundNormal=239,240,241
+[Colors:Window]
+BackgroundNormal=49,54,59
+ForegroundNormal=239,240,241
+EOF
+export XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORMTHEME=kde KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+fresh
+cp "$tmp/started.png" "$pictures/dark-start.png"
+expect_same start dark-start
+
+still_running
+echo "typing, pasting and pressing keys give what clicks give"
