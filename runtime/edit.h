@@ -4,8 +4,9 @@
 // intermediate results as text; their number reader undoes any keystroke that
 // cannot make a number and puts "0" into an emptied box, selected, so that
 // what the user types next replaces it. A comma the user types or pastes into
-// a number box is its decimal point. Text boxes are read-only displays. Every text put into the box counts as a change, also an
-// unchanged one, and raises changeEvent (but the very first, the initial text).
+// a number box is its decimal point. Text boxes are read-only displays. Every
+// text put into the box counts as a change, also an unchanged one, and raises
+// changeEvent (but the very first, the initial text).
 #pragma once
 
 #include <optional>

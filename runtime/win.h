@@ -45,10 +45,7 @@ public:
 
     // A key of its window (FormEvents::keyPressed) that no control before it
     // took; answers whether it takes the key.
-    virtual bool takeWindowKey(FormKey key) {
-        (void)key;
-        return false;
-    }
+    virtual bool takeWindowKey(FormKey) { return false; }
     // Offers the key to the controls inside, the topmost first, each before
     // the controls inside it; answers whether one took it.
     bool offerWindowKey(FormKey key);

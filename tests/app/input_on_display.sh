@@ -186,20 +186,9 @@ done
 # A dark desktop palette: KDE's theme, built into Qt, reads it from kdeglobals.
 stop_program
 mkdir -p "$tmp/config"
-cat >"$tmp/config/kdeglobals" <<'EOF'
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=239,240,241
-[Colors:View]
-BackgroundNormal=35,38,41
-ForegroundNormal=239,240,241
-[Colors:Window]
-BackgroundNormal=49,54,59
-ForegroundNormal=239,240,241
-EOF
+for group in Button:49,54,59 Selection:61,174,233 View:35,38,41 Window:49,54,59; do
+  printf '[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=239,240,241\n' "${group%%:*}" "${group#*:}"
+done >"$tmp/config/kdeglobals"
 export XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORMTHEME=kde KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
 fresh
 cp "$tmp/started.png" "$pictures/dark-start.png"
