@@ -31,9 +31,11 @@ within_10s() {
   done
 }
 
-# A display of our own: Xvfb writes its number once it accepts clients.
+# A display of our own: Xvfb writes its number once it accepts clients. It
+# must not reset when its last client leaves (a program ended, a picture
+# taken): a client that connects while it resets is cut off at once.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 2048x1536x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
   xvfb_pid=$!
   within_10s '[ -s "$tmp/display" ]' || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
   DISPLAY=:$(cat "$tmp/display")

@@ -73,10 +73,13 @@ choose() {
   xdotool mousemove --sync 0 0
   after "$2" "$panels"
 }
-# Types into the temperature box after selecting its text with Ctrl+A.
+# Types into the temperature box after selecting its text (with Ctrl+A, as
+# the user does; a layout without Latin letters needs End, Shift+Home).
+select_all=ctrl+a
 retype() {
   click "$temperature"
-  xdotool key ctrl+a || fail "cannot press keys"
+  # shellcheck disable=SC2086
+  xdotool key $select_all || fail "cannot press keys"
   "$@" || fail "cannot type $*"
 }
 calculate() {
@@ -131,18 +134,21 @@ retype xdotool type 15.5
 calculate typed-point
 printf '15,5' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 clipboard_pid=$!
+within_10s '[ "$(xclip -o -selection clipboard 2>/dev/null)" = 15,5 ]' || fail "xclip holds no clipboard"
 fresh
 retype xdotool key ctrl+v
 calculate pasted-comma
 kill "$clipboard_pid" 2>/dev/null
 expect_same typed-point pasted-comma
 setxkbmap -layout ru || fail "cannot set the Russian layout"
-xdotool key Num_Lock
+xdotool key Num_Lock || fail "cannot press Num Lock"
+select_all="End shift+Home"
 fresh
 retype xdotool key KP_1 KP_5 KP_Separator KP_5
 calculate keypad-comma
-xdotool key Num_Lock
-setxkbmap -layout us
+select_all=ctrl+a
+xdotool key Num_Lock || fail "cannot press Num Lock"
+setxkbmap -layout us || fail "cannot set the keyboard layout"
 expect_same typed-point keypad-comma
 
 # Ctrl+Tab from a box; Ctrl+Shift+Tab round to the last method.
