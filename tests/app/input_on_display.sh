@@ -54,6 +54,9 @@ after() {
 expect_same() { same "$pictures/$1.png" "$pictures/$2.png" || fail "$1.png and $2.png differ (see $pictures)"; }
 expect_other() { ! same "$pictures/$1.png" "$pictures/$2.png" || fail "$1.png and $2.png are alike (see $pictures)"; }
 
+# Moves the mouse off the window. (Not with --sync: that waits for a move,
+# and the mouse may lie there already.)
+mouse_off() { xdotool mousemove 0 0 || fail "cannot move the mouse"; }
 click() {
   # shellcheck disable=SC2086
   xdotool mousemove --window "$main" --sync $1 click 1 || fail "cannot click at $1"
@@ -62,7 +65,7 @@ click() {
 fresh() {
   [ -n "$program_pid" ] && stop_program
   start_program "$program"
-  xdotool mousemove --sync 0 0
+  mouse_off
   within_10s 'picture "$tmp/now.png" && sleep 0.1 && picture "$tmp/started.png" && same "$tmp/now.png" "$tmp/started.png"' ||
     fail "the window does not hold still after start"
 }
@@ -70,7 +73,7 @@ fresh() {
 choose() {
   before "$panels"
   click "$1"
-  xdotool mousemove --sync 0 0
+  mouse_off
   after "$2" "$panels"
 }
 # Types into the temperature box after selecting its text (with Ctrl+A, as
@@ -85,7 +88,7 @@ retype() {
 calculate() {
   before "$2"
   click "$calculate"
-  xdotool mousemove --sync 0 0
+  mouse_off
   after "$1" "$2"
 }
 
