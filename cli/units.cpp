@@ -9,6 +9,7 @@
 #include "cli/value_text.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
+#include "runtime/powers_of_ten.h"
 
 namespace gascalc::cli {
 
@@ -86,21 +87,9 @@ Decimal plus(Decimal a, Decimal b) {
     return {a.digits + b.digits, a.exponent};
 }
 
-// 10^0 … 10^27: 5^27 < 2^64, so each is exact in the extended format.
-constexpr int kExactTens = 27;
-const std::array<long double, kExactTens + 1>& tens() {
-    static const auto table = [] {
-        std::array<long double, kExactTens + 1> t{};
-        t[0] = 1;
-        for (int k = 1; k <= kExactTens; ++k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k) - 1] * 10;
-        return t;
-    }();
-    return table;
-}
-
 // x·10^k; a single rounding (a division for k < 0) while |k| ≤ 27.
 long double scaled(long double x, std::int64_t k) {
-    const auto& t = tens();
+    const auto& t = kExactPowersOfTen;
     for (; k > kExactTens && x != 0; k -= kExactTens) x *= t[kExactTens];
     for (; k < -kExactTens && x != 0; k += kExactTens) x /= t[kExactTens];
     if (x == 0) return 0;
