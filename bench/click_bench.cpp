@@ -40,14 +40,14 @@ struct Screen {
 Screen screenOf(app::MainWindow& s, int method) {
     switch (method) {
     case 0:
-        return {0, s.GostInputPanel->built<gost::InputPanel>().GaugePressureEdit,
-                s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit, s.GostCalcButton};
+        return {0, s.method("gost").InputPanel->built<gost::InputPanel>().GaugePressureEdit,
+                s.method("gost").ResultPanel->built<gost::ResultPanel>().GostResultEdit, s.method("gost").CalcButton};
     case 1:
-        return {1, s.GergInputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
-                s.GergResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.GergCalcButton};
+        return {1, s.method("gerg91").InputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
+                s.method("gerg91").ResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.method("gerg91").CalcButton};
     default:
-        return {2, s.Nx19InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
-                s.Nx19ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.Nx19CalcButton};
+        return {2, s.method("nx19").InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
+                s.method("nx19").ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.method("nx19").CalcButton};
     }
 }
 

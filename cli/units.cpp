@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "cli/text_escape.h"
+#include "runtime/text_escape.h"
 #include "cli/value_text.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
@@ -21,13 +21,13 @@ constexpr Unit kUnits[] = {
     {"MPa", Quantity::Pressure, {1, 6}, {}},
     {"bar", Quantity::Pressure, {1, 5}, {}},
     {"mbar", Quantity::Pressure, {1, 2}, {}},
-    {"atm", Quantity::Pressure, {101325, 0}, {}},
-    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}},
-    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}},
+    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa"},
+    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa"},
+    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa"},
     {"C", Quantity::Temperature, {1, 0}, {27315, -2}},
     {"K", Quantity::Temperature, {1, 0}, {}},
-    {"%", Quantity::Content, {1, -2}, {}},
-    {"frac", Quantity::Content, {1, 0}, {}},
+    {"%", Quantity::Content, {1, -2}, {}, "mol %"},
+    {"frac", Quantity::Content, {1, 0}, {}, "a mole fraction"},
     {"kg/m3", Quantity::Density, {1, 0}, {}},
 };
 constexpr std::string_view kCelsiusSign = "°C";
@@ -116,6 +116,55 @@ const Unit* findUnit(std::string_view name) {
     for (const Unit& u : kUnits)
         if (u.name == name) return &u;
     return nullptr;
+}
+
+std::span<const Unit> units() { return kUnits; }
+
+std::string_view quantityName(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Pressure: return "pressure";
+    case Quantity::Temperature: return "temperature";
+    case Quantity::Content: return "contents";
+    case Quantity::Density: return "density";
+    }
+    return {};
+}
+
+std::string decimalText(Decimal d) {
+    std::string digits = std::to_string(d.digits < 0 ? -d.digits : d.digits);
+    if (d.exponent >= 0) {
+        digits.append(static_cast<std::size_t>(d.exponent), '0');
+    } else {
+        const auto point = static_cast<std::size_t>(-d.exponent);
+        if (digits.size() <= point) digits.insert(0, point + 1 - digits.size(), '0');
+        digits.insert(digits.size() - point, 1, '.');
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    return d.digits < 0 ? "-" + digits : digits;
+}
+
+std::string unitTable() {
+    constexpr std::size_t kNameWidth = 13;  // "temperature" and two blanks
+    std::string table;
+    for (std::size_t i = 0; i < std::size(kUnits); ++i) {
+        const Unit& u = kUnits[i];
+        const bool first = i == 0 || kUnits[i - 1].quantity != u.quantity;
+        if (first) {
+            table += "  " + std::string(quantityName(u.quantity));
+            table.append(kNameWidth - quantityName(u.quantity).size(), ' ');
+        } else {
+            table += ' ';
+        }
+        table += u.name;
+        if (u.name == "C") table += " (or " + std::string(kCelsiusSign) + ")";
+        if (!u.note.empty()) table += " (" + std::string(u.note) + ")";
+        if (const Unit* in = u.shownIn.empty() ? nullptr : findUnit(u.shownIn))
+            table += " (" + decimalText({u.scale.digits, u.scale.exponent - in->scale.exponent}) + " " +
+                     std::string(in->name) + ")";
+        if (i + 1 == std::size(kUnits) || kUnits[i + 1].quantity != u.quantity) table += '\n';
+    }
+    return table;
 }
 
 std::string unitNames(Quantity quantity) {

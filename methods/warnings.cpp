@@ -1,10 +1,9 @@
-#include "cli/warnings.h"
+#include "methods/warnings.h"
 
-#include "cli/calculator.h"
-#include "cli/text_escape.h"
-#include "methods/nx19/f_ranges.h"
+#include "methods/description.h"
+#include "runtime/text_escape.h"
 
-namespace gascalc::cli {
+namespace gascalc {
 
 namespace {
 
@@ -13,8 +12,6 @@ constexpr double kZeroCelsius = 273.15;
 std::string named(std::string_view option, const std::string& text) {
     return std::string(option) + " = " + shown(text);
 }
-
-}  // namespace
 
 void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings& warnings) {
     const auto& value = facts.inputValue;
@@ -44,28 +41,38 @@ void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings
                            ": above 100 %");
 }
 
-void checkNx19Ranges(const RunFacts& facts, Warnings& warnings) {
-    const struct {
-        const char* pa;
-        const char* dta;
-        const char* state;
-    } states[] = {{"Pa", "dTa", ""}, {"PaStd", "dTaStd", ", standard state"}};
-    for (const auto& s : states) {
-        const std::optional<double> pa = facts.cellValue(s.pa);
-        const std::optional<double> dta = facts.cellValue(s.dta);
-        if (pa && dta && !nx19::hasDefinedF(*pa, *dta))
-            warnings.push_back(std::string("NX-19 mod") + s.state + ": Ра = " + shown(*facts.cell(s.pa)) +
-                               ", dТа = " + shown(*facts.cell(s.dta)) + " lie outside the ranges where F is defined");
+// "NX-19 mod, standard state: Ра = …, dТа = … lie outside the ranges where F is defined".
+void checkRanges(std::string_view title, const Ranges& ranges, const RunFacts& facts, Warnings& warnings) {
+    std::vector<double> values;
+    for (const Ranges::State& state : ranges.states) {
+        values.clear();
+        for (const std::string_view cell : state.cells)
+            if (const std::optional<double> v = facts.cellValue(cell)) values.push_back(*v);
+        if (values.size() != state.cells.size() || ranges.contain(values)) continue;
+        std::string warning(title);
+        if (!state.name.empty()) warning += ", " + std::string(state.name);
+        for (std::size_t i = 0; i < state.cells.size(); ++i)
+            warning += (i == 0 ? ": " : ", ") + std::string(ranges.symbols[i]) + " = " + shown(*facts.cell(state.cells[i]));
+        warnings.push_back(warning + " lie outside the ranges where " + std::string(ranges.what));
     }
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& w : lines) {
-        if (!all.empty()) all += "; ";
-        all += w;
+}  // namespace
+
+bool Ranges::contain(std::span<const double> values) const {
+    for (const std::vector<Interval>& region : regions) {
+        bool inside = true;
+        for (std::size_t i = 0; i < region.size() && inside; ++i) inside = region[i].contains(values[i]);
+        if (inside) return true;
     }
-    return all;
+    return false;
 }
 
-}  // namespace gascalc::cli
+Warnings warningsOf(const MethodDescription& method, const RunFacts& facts) {
+    Warnings warnings;
+    checkPhysical(facts, method.physical, warnings);
+    for (const Ranges& ranges : method.ranges) checkRanges(method.title, ranges, facts, warnings);
+    return warnings;
+}
+
+}  // namespace gascalc

@@ -1,6 +1,6 @@
-#include "cli/text_escape.h"
+#include "runtime/text_escape.h"
 
-namespace gascalc::cli {
+namespace gascalc {
 
 std::string shown(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -19,4 +19,4 @@ std::string shown(std::string_view text) {
     return out;
 }
 
-}  // namespace gascalc::cli
+}  // namespace gascalc

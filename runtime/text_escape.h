@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace gascalc::cli {
+namespace gascalc {
 
 inline constexpr std::size_t kShownCharacters = 40;
 
@@ -14,4 +14,4 @@ inline constexpr std::size_t kShownCharacters = 40;
 // characters the text is cut and ends in "…".
 std::string shown(std::string_view text);
 
-}  // namespace gascalc::cli
+}  // namespace gascalc

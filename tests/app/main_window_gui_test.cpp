@@ -41,10 +41,10 @@ using testing::OnScreen;
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
     gost::InputPanel& gostInput() {
-        return scheme->GostInputPanel->built<gost::InputPanel>();
+        return scheme->method("gost").InputPanel->built<gost::InputPanel>();
     }
     gost::ResultPanel& gostResult() {
-        return scheme->GostResultPanel->built<gost::ResultPanel>();
+        return scheme->method("gost").ResultPanel->built<gost::ResultPanel>();
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -67,10 +67,10 @@ const QPoint kInputPoint{50, 60}, kButtonPoint{100, 145}, kResultPoint{50, 175},
 TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
     const auto& s = *scheme;
     ASSERT_TRUE(widget(s.MainForm)->isVisible());
-    const THIWin* const order[] = {s.BannerButton,           boxOf(s.GostResultPanel), boxOf(s.GergResultPanel),
-                                   boxOf(s.GostInputPanel),  boxOf(s.GergInputPanel),  boxOf(s.Nx19InputPanel),
-                                   boxOf(s.Nx19ResultPanel), s.GostCalcButton,         s.GergCalcButton,
-                                   s.Nx19CalcButton,         s.MethodTabs};
+    const THIWin* const order[] = {s.BannerButton,           boxOf(s.method("gost").ResultPanel), boxOf(s.method("gerg91").ResultPanel),
+                                   boxOf(s.method("gost").InputPanel),  boxOf(s.method("gerg91").InputPanel),  boxOf(s.method("nx19").InputPanel),
+                                   boxOf(s.method("nx19").ResultPanel), s.method("gost").CalcButton,         s.method("gerg91").CalcButton,
+                                   s.method("nx19").CalcButton,         s.MethodTabs};
     std::vector<QWidget*> expected;
     for (const THIWin* w : order)
         if (w != nullptr) expected.push_back(widget(w));
@@ -80,32 +80,32 @@ TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
         if (auto* w = qobject_cast<QWidget*>(*it)) fromTop.push_back(w);
     EXPECT_EQ(fromTop, expected);
 
-    EXPECT_TRUE(seenAt(boxOf(s.GostInputPanel), kInputPoint));
-    EXPECT_TRUE(seenAt(s.GostCalcButton, kButtonPoint));
-    EXPECT_TRUE(seenAt(boxOf(s.GostResultPanel), kResultPoint));
+    EXPECT_TRUE(seenAt(boxOf(s.method("gost").InputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(s.method("gost").CalcButton, kButtonPoint));
+    EXPECT_TRUE(seenAt(boxOf(s.method("gost").ResultPanel), kResultPoint));
     EXPECT_TRUE(seenAt(s.BannerButton, kBannerPoint));
 }
 
 TEST_F(MainWindowOnScreen, CalculateWithTheStepper) {
     auto& in = gostInput();
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
 
     QWidget* stepper = widget(in.PrecisionScroll);
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.001");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.996");
 
     for (int i = 0; i < 5; ++i) QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "1");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "1");
 
     for (int i = 0; i < 12; ++i) QTest::keyClick(stepper, Qt::Key_Down);
     EXPECT_EQ(qobject_cast<QScrollBar*>(stepper)->value(), 10);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.0000000001");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961391285");
     EXPECT_TRUE(boxes.empty());
 }
@@ -118,15 +118,15 @@ TEST_F(MainWindowOnScreen, TypingIntoTheBoxes) {
     EXPECT_EQ(gauge->text(), "2");  // a comma is undone at once
     QTest::keyClick(gauge, Qt::Key_Backspace);
     EXPECT_EQ(gauge->text(), "0");  // an emptied box shows 0
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9999");
 }
 
 TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     retype(gostInput().TemperatureEdit, "-273.15");
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "-273.15");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     EXPECT_EQ(boxes, std::vector<std::string>{
                          "String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83"});
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
@@ -134,18 +134,18 @@ TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
 
 TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     retype(gostInput().TemperatureEdit, "20");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     const struct {
         int tab;
         THIButton* button;
-    } cases[] = {{2, scheme->Nx19CalcButton}, {1, scheme->GergCalcButton}, {0, scheme->GostCalcButton}};
+    } cases[] = {{2, scheme->method("nx19").CalcButton}, {1, scheme->method("gerg91").CalcButton}, {0, scheme->method("gost").CalcButton}};
     for (const auto& c : cases) {
         selectTab(c.tab);
         EXPECT_TRUE(seenAt(c.button, kButtonPoint)) << c.tab;
         EXPECT_TRUE(seenAt(scheme->BannerButton, kBannerPoint)) << c.tab;
     }
-    EXPECT_TRUE(seenAt(boxOf(scheme->GostInputPanel), kInputPoint));
-    EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
+    EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").InputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").ResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
     EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
 }
@@ -154,10 +154,10 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
     gerg91::InputPanel& in() {
-        return scheme->GergInputPanel->built<gerg91::InputPanel>();
+        return scheme->method("gerg91").InputPanel->built<gerg91::InputPanel>();
     }
     gerg91::ResultPanel& out() {
-        return scheme->GergResultPanel->built<gerg91::ResultPanel>();
+        return scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(Gerg91OnScreen, ChooseTheTabAndCalculate) {
     EXPECT_TRUE(seenAt(in().GergInputBox, kInputPoint));
     EXPECT_TRUE(seenAt(out().GergResultBox, kResultPoint));
     QWidget* button = client()->childAt(kButtonPoint);
-    ASSERT_EQ(button, widget(scheme->GergCalcButton));
+    ASSERT_EQ(button, widget(scheme->method("gerg91").CalcButton));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(textOf(out().FactorResultEdit), "0.97");
     EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9719");
@@ -181,7 +181,7 @@ TEST_F(Gerg91OnScreen, ChooseTheTabAndCalculate) {
 // The value cells are shown widgets that lie below the input box's height and are clipped away.
 TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
     selectTab(1);
-    click(scheme->GergCalcButton);
+    click(scheme->method("gerg91").CalcButton);
     auto* z = qobject_cast<QLineEdit*>(widget(in().zEdit));
     EXPECT_TRUE(z->isVisible());
     EXPECT_TRUE(z->visibleRegion().isEmpty());
@@ -193,10 +193,10 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
     nx19::InputPanel& in() {
-        return scheme->Nx19InputPanel->built<nx19::InputPanel>();
+        return scheme->method("nx19").InputPanel->built<nx19::InputPanel>();
     }
     nx19::ResultPanel& out() {
-        return scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
+        return scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>();
     }
 };
 
@@ -206,13 +206,13 @@ TEST_F(Nx19OnScreen, ChooseTypeAndCalculate) {
     EXPECT_TRUE(seenAt(out().Nx19ResultBox, kResultPoint));
 
     retype(in().TemperatureEdit, "0");
-    click(scheme->Nx19CalcButton);
+    click(scheme->method("nx19").CalcButton);
     EXPECT_EQ(textOf(out().FactorResultEdit), "0.9972");
     EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9992");
 
     QTest::keyClick(widget(in().PrecisionScroll), Qt::Key_Up);
     EXPECT_EQ(textOf(in().PrecisionEdit), "0.001");
-    click(scheme->Nx19CalcButton);
+    click(scheme->method("nx19").CalcButton);
     EXPECT_EQ(textOf(out().FactorResultEdit), "0.997");
     EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.999");
     EXPECT_TRUE(boxes.empty());
@@ -268,9 +268,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = s.GostResultPanel->built<gost::ResultPanel>();
-        const auto& gerg = s.GergResultPanel->built<gerg91::ResultPanel>();
-        const auto& nx19 = s.Nx19ResultPanel->built<nx19::ResultPanel>();
+        const auto& gost = s.method("gost").ResultPanel->built<gost::ResultPanel>();
+        const auto& gerg = s.method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
+        const auto& nx19 = s.method("nx19").ResultPanel->built<nx19::ResultPanel>();
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

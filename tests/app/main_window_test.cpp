@@ -42,8 +42,8 @@ protected:
 // The main scheme built quietly and started, without windows.
 class MainWindow : public ::testing::Test, public testing::MainScheme {
 protected:
-    gost::InputPanel& gostInput() { return scheme->GostInputPanel->built<gost::InputPanel>(); }
-    gost::ResultPanel& gostResult() { return scheme->GostResultPanel->built<gost::ResultPanel>(); }
+    gost::InputPanel& gostInput() { return scheme->method("gost").InputPanel->built<gost::InputPanel>(); }
+    gost::ResultPanel& gostResult() { return scheme->method("gost").ResultPanel->built<gost::ResultPanel>(); }
     // The control the user sees at a point of the main window.
     THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
     // The main window's children from the top down.
@@ -69,13 +69,13 @@ constexpr int kBannerX = 100, kBannerY = 210;
 TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
     const auto& s = *scheme;
     EXPECT_EQ(stackFromTop(),
-              present({s.BannerButton, boxOf(s.GostResultPanel), boxOf(s.GergResultPanel), boxOf(s.GostInputPanel),
-                       boxOf(s.GergInputPanel), boxOf(s.Nx19InputPanel), boxOf(s.Nx19ResultPanel), s.GostCalcButton,
-                       s.GergCalcButton, s.Nx19CalcButton, s.MethodTabs}));
+              present({s.BannerButton, boxOf(s.method("gost").ResultPanel), boxOf(s.method("gerg91").ResultPanel), boxOf(s.method("gost").InputPanel),
+                       boxOf(s.method("gerg91").InputPanel), boxOf(s.method("nx19").InputPanel), boxOf(s.method("nx19").ResultPanel), s.method("gost").CalcButton,
+                       s.method("gerg91").CalcButton, s.method("nx19").CalcButton, s.MethodTabs}));
     EXPECT_TRUE(s.MainForm->visible());
-    EXPECT_EQ(at(kInputX, kInputY), boxOf(s.GostInputPanel));
-    EXPECT_EQ(at(kButtonX, kButtonY), s.GostCalcButton);
-    EXPECT_EQ(at(kResultX, kResultY), boxOf(s.GostResultPanel));
+    EXPECT_EQ(at(kInputX, kInputY), boxOf(s.method("gost").InputPanel));
+    EXPECT_EQ(at(kButtonX, kButtonY), s.method("gost").CalcButton);
+    EXPECT_EQ(at(kResultX, kResultY), boxOf(s.method("gost").ResultPanel));
     EXPECT_EQ(at(kBannerX, kBannerY), s.BannerButton);
     EXPECT_EQ(s.MethodTabs->selectedIndex(), 0);
     EXPECT_FALSE(boxOf(s.AboutWindow)->visible());
@@ -83,7 +83,7 @@ TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
 }
 
 TEST_F(MainWindow, CalculateShowsTheGostCoefficient) {
-    scheme->GostCalcButton->clicked();
+    scheme->method("gost").CalcButton->clicked();
     EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9961");
     EXPECT_TRUE(boxes.empty());
 }
@@ -95,9 +95,9 @@ TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
         THIButton* button;
         THIMultiElement *input, *result;
     } cases[] = {
-        {2, s.Nx19CalcButton, s.Nx19InputPanel, s.Nx19ResultPanel},
-        {1, s.GergCalcButton, s.GergInputPanel, s.GergResultPanel},
-        {0, s.GostCalcButton, s.GostInputPanel, s.GostResultPanel},
+        {2, s.method("nx19").CalcButton, s.method("nx19").InputPanel, s.method("nx19").ResultPanel},
+        {1, s.method("gerg91").CalcButton, s.method("gerg91").InputPanel, s.method("gerg91").ResultPanel},
+        {0, s.method("gost").CalcButton, s.method("gost").InputPanel, s.method("gost").ResultPanel},
     };
     for (const auto& c : cases) {
         s.MethodTabs->tabSelected(c.tab);
@@ -115,7 +115,7 @@ TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
 TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {
     gostInput().TemperatureEdit->userEdited("20", 2);
     gostInput().PrecisionScroll->clickUpArrow();
-    scheme->GostCalcButton->clicked();
+    scheme->method("gost").CalcButton->clicked();
     const std::string result = gostResult().GostResultEdit->text();
     EXPECT_EQ(result, "0.997");
 
@@ -150,7 +150,7 @@ TEST_F(MainWindow, ClosingHidesEverythingAndGoesQuiet) {
     EXPECT_FALSE(isLive());
     EXPECT_FALSE(scheme->MainForm->visible());
     EXPECT_FALSE(boxOf(scheme->AboutWindow)->visible());
-    scheme->GostCalcButton->clicked();  // nothing is delivered any more
+    scheme->method("gost").CalcButton->clicked();  // nothing is delivered any more
     EXPECT_EQ(gostResult().GostResultEdit->text(), "0");
 }
 
@@ -212,8 +212,8 @@ TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
     const int rc = app::runMainScheme([&](app::MainWindow& s) {
         live = isLive();
         visible = s.MainForm->visible();
-        s.GostCalcButton->clicked();
-        result = s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
+        s.method("gost").CalcButton->clicked();
+        result = s.method("gost").ResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
         s.MainForm->closeRequested();
         return 7;
     });

@@ -25,10 +25,10 @@ Box calcError(int position) { return {"String-Debug", kCalcError + std::to_strin
 
 class Gerg91Scheme : public testing::MainScheme {
 public:
-    gerg91::InputPanel& in() { return scheme->GergInputPanel->built<gerg91::InputPanel>(); }
-    gerg91::ResultPanel& out() { return scheme->GergResultPanel->built<gerg91::ResultPanel>(); }
+    gerg91::InputPanel& in() { return scheme->method("gerg91").InputPanel->built<gerg91::InputPanel>(); }
+    gerg91::ResultPanel& out() { return scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>(); }
 
-    void click() { scheme->GergCalcButton->clicked(); }
+    void click() { scheme->method("gerg91").CalcButton->clicked(); }
     // Drag the stepper's thumb to a position and let go, as the control reports it.
     void moveStepper(int position) {
         in().PrecisionScroll->scrollAction(platform::ScrollCode::ThumbPosition, position);

@@ -80,10 +80,10 @@ class Nx19Panels : public ::testing::Test, public testing::MainScheme {
 protected:
     void SetUp() override { scheme->MethodTabs->tabSelected(2); }
 
-    nx19::InputPanel& in() { return scheme->Nx19InputPanel->built<nx19::InputPanel>(); }
-    nx19::ResultPanel& out() { return scheme->Nx19ResultPanel->built<nx19::ResultPanel>(); }
+    nx19::InputPanel& in() { return scheme->method("nx19").InputPanel->built<nx19::InputPanel>(); }
+    nx19::ResultPanel& out() { return scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>(); }
 
-    void calculate() { scheme->Nx19CalcButton->clicked(); }
+    void calculate() { scheme->method("nx19").CalcButton->clicked(); }
     void enter(const Gas& g) {
         type(in().BarometricPressureEdit, formatReal(g.barometric));
         type(in().GaugePressureEdit, formatReal(g.gauge));
