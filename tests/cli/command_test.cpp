@@ -202,7 +202,7 @@ TEST(Batch, EchoedHeaderNamesAreEscapedAndCut) {
 
 // Many chunks' worth of rows of every kind (good, failing in the calculation,
 // malformed, blank, with their own precision) give the same bytes and the
-// same status on any number of threads as on one.
+// same status on any number of threads as on one, for one method and for all.
 TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
     struct Case {
         const char* method;
@@ -216,6 +216,10 @@ TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
          {}},
         {"nx19", "pgauge;t;density", {"1;2;0,7", "70;40;0,68", "1;2", "5;-10;0,72"}, {"--decimal-comma"}},
         {"gost", "t,co2", {"15,0.01", "20,1e999", "-10,0.02", "40,0"}, {"--precision", "2"}},
+        {"all", "pabs[MPa],t[K],density,co2[%],n2[%],precision",
+         {"2.001,270,0.6799,0.0668,0.8858,", "15.1005,275.15,0.68,0.2,1,10", "2,270 bar,0.68,0.2,1,", "",
+          "1.7e308,270,0.68,0.2,1,", "0.1,100,0.7,1,1,3"},
+         {}},
     };
     for (const Case& c : cases) {
         std::string input = std::string(c.header) + "\n";
