@@ -28,9 +28,13 @@
 #include "methods/nx19/result_panel.h"
 #include "tests/app/on_screen.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc {
 namespace {
+
+using testing::pinned;
+using testing::pinnedResult;
 
 using testing::widget;
 
@@ -89,24 +93,24 @@ TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
 TEST_F(MainWindowOnScreen, CalculateWithTheStepper) {
     auto& in = gostInput();
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K"));
 
     QWidget* stepper = widget(in.PrecisionScroll);
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.001");
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.996");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 3, "K"));
 
     for (int i = 0; i < 5; ++i) QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "1");
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "1");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 0, "K"));
 
     for (int i = 0; i < 12; ++i) QTest::keyClick(stepper, Qt::Key_Down);
     EXPECT_EQ(qobject_cast<QScrollBar*>(stepper)->value(), 10);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.0000000001");
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961391285");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 10, "K"));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -119,7 +123,7 @@ TEST_F(MainWindowOnScreen, TypingIntoTheBoxes) {
     QTest::keyClick(gauge, Qt::Key_Backspace);
     EXPECT_EQ(gauge->text(), "0");  // an emptied box shows 0
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9999");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K", {{"pgauge", "0"}}));
 }
 
 TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
@@ -127,9 +131,10 @@ TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
     retype(gostInput().TemperatureEdit, "-273.15");
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "-273.15");
     click(scheme->method("gost").CalcButton);
-    EXPECT_EQ(boxes, std::vector<std::string>{
-                         "String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83"});
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+    const int position = pinned("fails", "gost", 4, {{"t", "-273.15"}}).positions.at(0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в "
+                                              "позиции " + std::to_string(position)});
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K"));
 }
 
 TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
@@ -147,7 +152,7 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").InputPanel), kInputPoint));
     EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").ResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K", {{"t", "20"}}));
 }
 
 // The GERG-91 mod tab: the user picks it and clicks the "Расчитать" on view.
@@ -168,13 +173,13 @@ TEST_F(Gerg91OnScreen, ChooseTheTabAndCalculate) {
     QWidget* button = client()->childAt(kButtonPoint);
     ASSERT_EQ(button, widget(scheme->method("gerg91").CalcButton));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.97");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9719");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("gerg91", 4, "z"));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("gerg91", 4, "K"));
 
     retype(in().GaugePressureEdit, "12");
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.7624");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.7639");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("gerg91", 4, "z", {{"pgauge", "12"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("gerg91", 4, "K", {{"pgauge", "12"}}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -185,7 +190,7 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
     auto* z = qobject_cast<QLineEdit*>(widget(in().zEdit));
     EXPECT_TRUE(z->isVisible());
     EXPECT_TRUE(z->visibleRegion().isEmpty());
-    EXPECT_EQ(z->text().toStdString(), "0.97");
+    EXPECT_EQ(z->text().toStdString(), pinnedResult("gerg91", 4, "z"));
     EXPECT_FALSE(widget(in().GaugePressureEdit)->visibleRegion().isEmpty());
 }
 
@@ -207,14 +212,14 @@ TEST_F(Nx19OnScreen, ChooseTypeAndCalculate) {
 
     retype(in().TemperatureEdit, "0");
     click(scheme->method("nx19").CalcButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.9972");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9992");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("nx19", 4, "z", {{"t", "0"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("nx19", 4, "K", {{"t", "0"}}));
 
     QTest::keyClick(widget(in().PrecisionScroll), Qt::Key_Up);
     EXPECT_EQ(textOf(in().PrecisionEdit), "0.001");
     click(scheme->method("nx19").CalcButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.997");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.999");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("nx19", 3, "z", {{"t", "0"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("nx19", 3, "K", {{"t", "0"}}));
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -13,6 +13,7 @@
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
 
 TEST_F(MainWindow, CalculateShowsTheGostCoefficient) {
     scheme->method("gost").CalcButton->clicked();
-    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9961");
+    EXPECT_EQ(gostResult().GostResultEdit->text(), testing::pinnedResult("gost", 4, "K"));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -117,7 +118,7 @@ TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {
     gostInput().PrecisionScroll->clickUpArrow();
     scheme->method("gost").CalcButton->clicked();
     const std::string result = gostResult().GostResultEdit->text();
-    EXPECT_EQ(result, "0.997");
+    EXPECT_EQ(result, testing::pinnedResult("gost", 3, "K", {{"t", "20"}}));
 
     scheme->MethodTabs->tabSelected(2);
     scheme->MethodTabs->tabSelected(1);
@@ -220,7 +221,7 @@ TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
     EXPECT_EQ(rc, 7);
     EXPECT_TRUE(live);
     EXPECT_TRUE(visible);
-    EXPECT_EQ(result, "0.9961");
+    EXPECT_EQ(result, testing::pinnedResult("gost", 4, "K"));
     EXPECT_FALSE(isLive());
 }
 

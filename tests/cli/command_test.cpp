@@ -8,6 +8,7 @@
 
 #include "app/version.h"
 #include "tests/cli/command_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc::cli {
 namespace {
@@ -491,6 +492,22 @@ TEST(Usage, HelpAndVersion) {
     const Ran version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("gascalc-cli ") + GASCALC_VERSION + "\n");
+}
+
+// The figures this file pins: a method's results on typed inputs at a step.
+TEST(SingleRun, PinnedFigures) {
+    const std::vector<const testing::Pinned*> figures = testing::pinnedBy("tests/cli/command_test.cpp");
+    ASSERT_FALSE(figures.empty());
+    for (const testing::Pinned* p : figures) {
+        std::vector<std::string> args = {p->method, "--precision", std::to_string(p->step)};
+        for (const auto& [option, text] : p->inputs) args.insert(args.end(), {"--" + option, text});
+        ASSERT_EQ(p->kind, "results");
+        std::string expected;
+        for (const auto& [name, text] : p->figures) expected += name + "=" + text + "\n";
+        const Ran r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+    }
 }
 
 TEST(SingleRun, DetailsAndJson) {
