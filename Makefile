@@ -102,7 +102,7 @@ screenshot: build
 validation: deps $(BUILD)/build.ninja
 	@scripts/install-deps.sh validation
 	cmake --build $(BUILD) -j $(JOBS) --target gascalc-cli gascalc-reference
-	scripts/validation-report.py --cli $(BUILD)/bin/gascalc-cli --reference $(BUILD)/bin/gascalc-reference \
+	tests/validation/report.py --cli $(BUILD)/bin/gascalc-cli --reference $(BUILD)/bin/gascalc-reference \
 	  --out $(BUILD)/validation
 
 bench: deps

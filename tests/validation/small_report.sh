@@ -7,7 +7,7 @@ source=$1 cli=$2 reference=$3 out=$4
 "$source/scripts/install-deps.sh" validation
 rm -rf "$out" "$out-first"
 report() {
-    SOURCE_DATE_EPOCH=0 "$source/scripts/validation-report.py" --cli "$cli" --reference "$reference" --out "$out" --quick
+    SOURCE_DATE_EPOCH=0 "$source/tests/validation/report.py" --cli "$cli" --reference "$reference" --out "$out" --quick
 }
 report
 for f in k-against-pressure.svg nx19-minus-gerg91.svg nx19-f-ranges.svg; do
