@@ -67,6 +67,28 @@ constexpr int kButtonX = 100, kButtonY = 145;
 constexpr int kResultX = 50, kResultY = 175;
 constexpr int kBannerX = 100, kBannerY = 210;
 
+// The 25 elements in the order the main scheme creates them: the visual
+// controls' stacking order and the order in which the scheme frees them.
+TEST_F(MainWindow, CreatesItsElementsInTheirOrder) {
+    const auto& s = *scheme;
+    const auto& gost = s.method("gost");
+    const auto& gerg = s.method("gerg91");
+    const auto& nx19 = s.method("nx19");
+    const std::vector<const Element*> expected = {
+        s.MainForm,       nx19.ResultPanel, nx19.InputPanel,  s.HelpMenu,         s.AboutWindow,
+        s.HelpDispatch,   s.LicenceWindow,  s.MethodDispatch, gerg.InputPanel,    gost.InputPanel,
+        gerg.ResultPanel, gerg.ButtonHub,   gost.TabHub,      gerg.TabHub,        gost.ResultPanel,
+        nx19.TabHub,      s.BannerRaiseHub, s.WebLink,        s.BannerPanel,      nx19.ButtonHub,
+        s.MethodTabs,     nx19.CalcButton,  gerg.CalcButton,  gost.CalcButton,    s.BannerButton,
+    };
+    std::vector<const Element*> created;
+    s.forEachOwnElement([&](Element& e) { created.push_back(&e); });
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(gost.ButtonHub, nullptr);  // GOST's button calculates and shows through its result panel
+    EXPECT_EQ(s.MethodTabs->tabs(),
+              (std::vector<std::string>{"Расчет по ГОСТ 8.563.2-97", "Расчет по GERG-91", "Расчет по NX-19"}));
+}
+
 TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
     const auto& s = *scheme;
     EXPECT_EQ(stackFromTop(),

@@ -494,6 +494,32 @@ TEST(Usage, HelpAndVersion) {
     EXPECT_EQ(version.out, std::string("gascalc-cli ") + GASCALC_VERSION + "\n");
 }
 
+// The list of methods for scripts: one JSON object with each method's options
+// and the units of their boxes, results, cells and ranges, all's options and
+// every unit's size; asked for anywhere among the arguments, as --version.
+TEST(Usage, MethodsListsWhatEachMethodTakesAndGives) {
+    const Ran listed = run({"--methods"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out.rfind("{\"methods\":[\n{\"name\":\"gost\",\"title\":\"GOST 8.563.2-97\",", 0), 0u) << listed.out;
+    for (const char* fact :
+         {"\"options\":[{\"name\":\"pbar\",\"unit\":\"mmHg\"},{\"name\":\"pgauge\",\"unit\":\"kgf/cm2\"},"
+          "{\"name\":\"t\",\"unit\":\"C\"},{\"name\":\"co2\",\"unit\":\"frac\"}]",
+          "\"results\":[{\"name\":\"z\",\"symbol\":\"Zфc\"},{\"name\":\"K\",\"symbol\":\"Кc\"}]",
+          "\"details\":[\"Pabs\",\"Ppk\",\"Pa\",",
+          "\"ranges\":[{\"where\":\"F is defined\",\"symbols\":[\"Ра\",\"dТа\"],\"states\":[{\"name\":\"\",\"cells\":"
+          "[\"Pa\",\"dTa\"]},{\"name\":\"standard state\",\"cells\":[\"PaStd\",\"dTaStd\"]}],\"regions\":"
+          "[[{\"from\":0,\"from_included\":true,\"to\":2,\"to_included\":true},{\"from\":0,\"from_included\":true,"
+          "\"to\":0.3,\"to_included\":true}],[{\"from\":0,\"from_included\":true,\"to\":1.3,\"to_included\":false},"
+          "{\"from\":-0.25,\"from_included\":true,\"to\":0,\"to_included\":false}],",
+          "\"all\":{\"options\":[{\"name\":\"pbar\",\"unit\":null},{\"name\":\"pgauge\",\"unit\":null},"
+          "{\"name\":\"pabs\",\"unit\":null},{\"name\":\"t\",\"unit\":\"C\"},",
+          "{\"name\":\"kgf/cm2\",\"quantity\":\"pressure\",\"scale\":98066.5,\"zero\":0}",
+          "{\"name\":\"C\",\"quantity\":\"temperature\",\"scale\":1,\"zero\":273.15}",
+          "{\"name\":\"%\",\"quantity\":\"contents\",\"scale\":0.01,\"zero\":0}"})
+        EXPECT_NE(listed.out.find(fact), std::string::npos) << fact;
+    EXPECT_EQ(run({"nx19", "--t", "abc", "--methods"}).out, listed.out);
+}
+
 // The figures this file pins: a method's results on typed inputs at a step.
 TEST(SingleRun, PinnedFigures) {
     const std::vector<const testing::Pinned*> figures = testing::pinnedBy("tests/cli/command_test.cpp");
