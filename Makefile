@@ -1,6 +1,7 @@
 # The whole set-up: `make run` builds and starts the program, `make test`
 # builds and runs every test, also under the sanitizers. Both install the
-# Debian packages they need.
+# Debian packages they need. `make check` builds and runs the plain suite
+# only, for the daily loop.
 # `make install PREFIX=...` installs the program, `make package` builds its
 # Debian package in $(BUILD). `make test-asan` runs only the sanitizer
 # half of the tests, `make test-tsan` only the command-line tests under
@@ -16,7 +17,7 @@ CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 SHOTS ?= docs
 
-.PHONY: deps build run test test-asan test-tsan test-windows fuzz install package bench screenshot \
+.PHONY: deps build run check test test-asan test-tsan test-windows fuzz install package bench screenshot \
         validation clean deps-windows windows package-windows
 
 deps:
@@ -31,11 +32,14 @@ build: deps $(BUILD)/build.ninja
 run: build
 	@scripts/run-gui.sh $(BUILD)/bin/gascalc
 
+# The plain suite: every test of the build, with no wine and no sanitizers.
+check: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 # The whole suite, the Windows tool under wine, the suite again under the
 # sanitizers, then the command-line tests under ThreadSanitizer (about 4, 3,
 # 7 and 4 minutes from clean build directories on two cores).
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test: check
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory test-tsan
