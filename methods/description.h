@@ -31,6 +31,18 @@ struct InputDescription {
     BoxOf box;              // in the input panel
 };
 
+// The six inputs of a panel built on GasStateInputs (GERG-91 mod and NX-19
+// mod), its pressures in `pressureUnit`.
+template <class Panel>
+std::vector<InputDescription> gasStateInputs(std::string_view pressureUnit) {
+    return {{"pbar", pressureUnit, boxIn<Panel, &Panel::BarometricPressureEdit>},
+            {"pgauge", pressureUnit, boxIn<Panel, &Panel::GaugePressureEdit>},
+            {"t", "C", boxIn<Panel, &Panel::TemperatureEdit>},
+            {"density", "kg/m3", boxIn<Panel, &Panel::DensityEdit>},
+            {"co2", "%", boxIn<Panel, &Panel::Co2Edit>},
+            {"n2", "%", boxIn<Panel, &Panel::N2Edit>}};
+}
+
 struct ResultDescription {
     std::string_view name;    // "z" or "K", as gascalc-cli names results
     std::string_view term;    // what gascalc-cli --help calls it ("factor", "Kc")
