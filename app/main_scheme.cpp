@@ -55,7 +55,8 @@ constexpr std::uint16_t kBannerRaiseAtStart = 4;
 // "Расчет по ГОСТ 8.563.2-97\r\nРасчет по GERG-91\r\nРасчет по NX-19": a tab per method.
 std::string tabCaptions() {
     std::string tabs;
-    for (const MethodDescription* method : app::methodList()) tabs += (tabs.empty() ? "" : "\r\n") + std::string(method->tab);
+    for (const MethodDescription* method : app::methodList())
+        tabs += (tabs.empty() ? "" : "\r\n") + std::string(method->tab);
     return tabs;
 }
 

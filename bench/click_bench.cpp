@@ -38,16 +38,17 @@ struct Screen {
 };
 
 Screen screenOf(app::MainWindow& s, int method) {
+    const app::MethodElements& m = s.methods.at(static_cast<std::size_t>(method));
     switch (method) {
     case 0:
-        return {0, s.method("gost").InputPanel->built<gost::InputPanel>().GaugePressureEdit,
-                s.method("gost").ResultPanel->built<gost::ResultPanel>().GostResultEdit, s.method("gost").CalcButton};
+        return {0, m.InputPanel->built<gost::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<gost::ResultPanel>().GostResultEdit, m.CalcButton};
     case 1:
-        return {1, s.method("gerg91").InputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
-                s.method("gerg91").ResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.method("gerg91").CalcButton};
+        return {1, m.InputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, m.CalcButton};
     default:
-        return {2, s.method("nx19").InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
-                s.method("nx19").ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.method("nx19").CalcButton};
+        return {2, m.InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, m.CalcButton};
     }
 }
 

@@ -257,7 +257,8 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
             failed |= !message.empty();
             record.field(message);
         }
-        for (std::size_t m = 0; m < computed.size(); ++m) record.field(outcome(m) != nullptr ? joined(outcome(m)->warnings) : "");
+        for (std::size_t m = 0; m < computed.size(); ++m)
+            record.field(outcome(m) != nullptr ? joined(outcome(m)->warnings) : "");
         record.end();
         return failed;
     };

@@ -16,10 +16,10 @@
 #include "cli/method_json.h"
 #include "cli/output.h"
 #include "cli/parallel_rows.h"
-#include "runtime/text_escape.h"
 #include "cli/typed_value.h"
 #include "cli/usage.h"
 #include "cli/value_text.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 

@@ -9,7 +9,8 @@ const std::vector<Method>& methods() {
     static const std::vector<Method> all = [] {
         std::vector<Method> list;
         for (const MethodDescription* d : app::methodList()) {
-            Method& m = list.emplace_back(Method{.name = d->name, .options = {}, .units = {}, .resultNames = {}, .description = d});
+            Method& m = list.emplace_back(
+                Method{.name = d->name, .options = {}, .units = {}, .resultNames = {}, .description = d});
             for (const InputDescription& input : d->inputs) {
                 m.options.push_back(input.name);
                 m.units.push_back(input.unit);

@@ -1,15 +1,14 @@
 #include "cli/units.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 
-#include "runtime/text_escape.h"
 #include "cli/value_text.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
 #include "runtime/powers_of_ten.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 

@@ -56,7 +56,8 @@ std::string unitsLine(const Method& m) {
 
 // "three": how many methods `all` runs.
 std::string_view count() {
-    constexpr std::string_view kNumbers[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    constexpr std::string_view kNumbers[] = {"no",   "one", "two",   "three", "four",
+                                             "five", "six", "seven", "eight", "nine"};
     return kNumbers[std::min(methods().size(), std::size(kNumbers) - 1)];
 }
 
@@ -81,7 +82,8 @@ std::string outputs() {
             text += (i == 0 ? "" : "; ") + std::string(group[i]->name);
             if (group.size() == 1) continue;
             const auto& results = group[i]->description->results;
-            for (std::size_t r = 0; r < results.size(); ++r) text += (r == 0 ? ": " : " and ") + std::string(results[r].term);
+            for (std::size_t r = 0; r < results.size(); ++r)
+                text += (r == 0 ? ": " : " and ") + std::string(results[r].term);
         }
         text += ")";
     }
@@ -92,7 +94,8 @@ std::string outputs() {
 std::string allColumns() {
     std::string text;
     for (const Method& m : methods())
-        for (const std::string_view r : m.resultNames) text += (text.empty() ? "" : ", ") + std::string(m.name) + "_" + std::string(r);
+        for (const std::string_view r : m.resultNames)
+            text += (text.empty() ? "" : ", ") + std::string(m.name) + "_" + std::string(r);
     return text;
 }
 
@@ -118,7 +121,8 @@ std::string details() {
            "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
            "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
            "\n"
-           "all runs the " + std::string(count()) + " methods on one gas state, each value converted into that method's units (a\n"
+           "all runs the " + std::string(count()) +
+           " methods on one gas state, each value converted into that method's units (a\n"
            "value a method does not take is left out for it). The whole state is needed; pressures and\n"
            "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
            "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"

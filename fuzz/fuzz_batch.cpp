@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t next = width - 2 * computed.size();
     for (const Method& m : computed) next -= m.resultNames.size();
     for (std::size_t i = 0; i < computed.size(); ++i) {
-        groups.push_back({next, computed[i].resultNames.size(), width - 2 * computed.size() + i, width - computed.size() + i});
+        groups.push_back(
+            {next, computed[i].resultNames.size(), width - 2 * computed.size() + i, width - computed.size() + i});
         next += computed[i].resultNames.size();
     }
     std::size_t outputRows = 0;

@@ -222,7 +222,9 @@ void nx19::InputPanel::wireWorkingChain() {
     ZfcFormula->resultEvent = setTextOf(ZfcEdit);
 }
 
-// Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc.
+// Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc;
+// step for step the working chain's, QoStd and V1Std with their two arguments
+// the other way round (formulas.h lays both chains side by side and says why).
 void nx19::InputPanel::wireStandardChain() {
     ZfcEdit->changeEvent = calcOf(TpkStdFormula);
     TpkStdFormula->argSources[0] = relay(DensityReader, 2);

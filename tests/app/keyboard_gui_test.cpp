@@ -51,20 +51,21 @@ protected:
         if (tab == 0) {
             auto& in = scheme->method("gost").InputPanel->built<gost::InputPanel>();
             auto& out = scheme->method("gost").ResultPanel->built<gost::ResultPanel>();
-            controls = {in.Co2FractionEdit, in.TemperatureEdit,   in.GaugePressureEdit, in.BarometricPressureEdit,
-                        in.PrecisionEdit,   in.PrecisionScroll,   scheme->method("gost").CalcButton, out.GostResultEdit};
+            controls = {in.Co2FractionEdit, in.TemperatureEdit, in.GaugePressureEdit,
+                        in.BarometricPressureEdit, in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("gost").CalcButton, out.GostResultEdit};
         } else if (tab == 1) {
             auto& in = scheme->method("gerg91").InputPanel->built<gerg91::InputPanel>();
             auto& out = scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
-            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
-                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
-                        scheme->method("gerg91").CalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
+            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,   in.GaugePressureEdit,
+                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("gerg91").CalcButton, out.CoefficientResultEdit, out.FactorResultEdit};
         } else {
             auto& in = scheme->method("nx19").InputPanel->built<nx19::InputPanel>();
             auto& out = scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>();
-            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
-                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
-                        scheme->method("nx19").CalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
+            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,   in.GaugePressureEdit,
+                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("nx19").CalcButton, out.CoefficientResultEdit, out.FactorResultEdit};
         }
         std::vector<QWidget*> stops{tabRow()};
         for (const THIWin* c : controls) stops.push_back(widget(c));

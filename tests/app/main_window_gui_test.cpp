@@ -70,11 +70,12 @@ const QPoint kInputPoint{50, 60}, kButtonPoint{100, 145}, kResultPoint{50, 175},
 
 TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
     const auto& s = *scheme;
+    const auto &gost = s.method("gost"), &gerg = s.method("gerg91"), &nx19 = s.method("nx19");
     ASSERT_TRUE(widget(s.MainForm)->isVisible());
-    const THIWin* const order[] = {s.BannerButton,           boxOf(s.method("gost").ResultPanel), boxOf(s.method("gerg91").ResultPanel),
-                                   boxOf(s.method("gost").InputPanel),  boxOf(s.method("gerg91").InputPanel),  boxOf(s.method("nx19").InputPanel),
-                                   boxOf(s.method("nx19").ResultPanel), s.method("gost").CalcButton,         s.method("gerg91").CalcButton,
-                                   s.method("nx19").CalcButton,         s.MethodTabs};
+    const THIWin* const order[] = {s.BannerButton,          boxOf(gost.ResultPanel), boxOf(gerg.ResultPanel),
+                                   boxOf(gost.InputPanel),  boxOf(gerg.InputPanel),  boxOf(nx19.InputPanel),
+                                   boxOf(nx19.ResultPanel), gost.CalcButton,         gerg.CalcButton,
+                                   nx19.CalcButton,         s.MethodTabs};
     std::vector<QWidget*> expected;
     for (const THIWin* w : order)
         if (w != nullptr) expected.push_back(widget(w));
@@ -143,7 +144,9 @@ TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     const struct {
         int tab;
         THIButton* button;
-    } cases[] = {{2, scheme->method("nx19").CalcButton}, {1, scheme->method("gerg91").CalcButton}, {0, scheme->method("gost").CalcButton}};
+    } cases[] = {{2, scheme->method("nx19").CalcButton},
+                 {1, scheme->method("gerg91").CalcButton},
+                 {0, scheme->method("gost").CalcButton}};
     for (const auto& c : cases) {
         selectTab(c.tab);
         EXPECT_TRUE(seenAt(c.button, kButtonPoint)) << c.tab;

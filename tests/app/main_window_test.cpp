@@ -91,10 +91,11 @@ TEST_F(MainWindow, CreatesItsElementsInTheirOrder) {
 
 TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
     const auto& s = *scheme;
+    const auto &gost = s.method("gost"), &gerg = s.method("gerg91"), &nx19 = s.method("nx19");
     EXPECT_EQ(stackFromTop(),
-              present({s.BannerButton, boxOf(s.method("gost").ResultPanel), boxOf(s.method("gerg91").ResultPanel), boxOf(s.method("gost").InputPanel),
-                       boxOf(s.method("gerg91").InputPanel), boxOf(s.method("nx19").InputPanel), boxOf(s.method("nx19").ResultPanel), s.method("gost").CalcButton,
-                       s.method("gerg91").CalcButton, s.method("nx19").CalcButton, s.MethodTabs}));
+              present({s.BannerButton, boxOf(gost.ResultPanel), boxOf(gerg.ResultPanel), boxOf(gost.InputPanel),
+                       boxOf(gerg.InputPanel), boxOf(nx19.InputPanel), boxOf(nx19.ResultPanel), gost.CalcButton,
+                       gerg.CalcButton, nx19.CalcButton, s.MethodTabs}));
     EXPECT_TRUE(s.MainForm->visible());
     EXPECT_EQ(at(kInputX, kInputY), boxOf(s.method("gost").InputPanel));
     EXPECT_EQ(at(kButtonX, kButtonY), s.method("gost").CalcButton);

@@ -215,7 +215,8 @@ TEST_F(Nx19Panels, NegativePressureStopsTheChainAfterRowSeven) {
     type(in().GaugePressureEdit, "-10");
     type(in().TemperatureEdit, "30");
     calculate();
-    const std::vector<int>& positions = pinned("fails", "nx19", 4, {{"pbar", "0"}, {"pgauge", "-10"}, {"t", "30"}}).positions;
+    const std::vector<int>& positions =
+        pinned("fails", "nx19", 4, {{"pbar", "0"}, {"pgauge", "-10"}, {"t", "30"}}).positions;
     ASSERT_EQ(boxes.size(), 1u);
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
