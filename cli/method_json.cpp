@@ -1,5 +1,7 @@
 #include "cli/method_json.h"
 
+#include <ranges>
+
 #include "cli/all_methods.h"
 #include "cli/json.h"
 #include "cli/methods.h"
@@ -10,17 +12,36 @@ namespace gascalc::cli {
 
 namespace {
 
-void writeOptions(std::ostream& out, const Method& method) {
-    out << "\"options\":[";
-    for (std::size_t i = 0; i < method.options.size(); ++i) {
-        out << (i == 0 ? "" : ",") << "{\"name\":";
-        writeJsonString(out, method.options[i]);
-        out << ",\"unit\":";
-        if (method.units[i].empty()) out << "null";
-        else writeJsonString(out, method.units[i]);
-        out << '}';
+// [item,item,…], each item written by `write`.
+template <class Items, class Write>
+void writeList(std::ostream& out, const Items& items, Write write) {
+    out << '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out << ',';
+        first = false;
+        write(item);
     }
     out << ']';
+}
+
+// "name":"text", or "name":null for an empty text where `orNull`.
+void writeField(std::ostream& out, std::string_view name, std::string_view text, bool orNull = false) {
+    writeJsonString(out, name);
+    out << ':';
+    if (orNull && text.empty()) out << "null";
+    else writeJsonString(out, text);
+}
+
+void writeOptions(std::ostream& out, const Method& method) {
+    out << "\"options\":";
+    writeList(out, std::views::iota(std::size_t{0}, method.options.size()), [&](std::size_t i) {
+        out << '{';
+        writeField(out, "name", method.options[i]);
+        out << ',';
+        writeField(out, "unit", method.units[i], true);
+        out << '}';
+    });
 }
 
 void writeEnd(std::ostream& out, std::string_view side, const Interval::End& end) {
@@ -29,85 +50,75 @@ void writeEnd(std::ostream& out, std::string_view side, const Interval::End& end
 }
 
 void writeRanges(std::ostream& out, const Ranges& ranges) {
-    out << "{\"where\":";
-    writeJsonString(out, ranges.what);
+    out << '{';
+    writeField(out, "where", ranges.what);
     out << ",\"symbols\":";
     writeJsonArray(out, ranges.symbols);
-    out << ",\"states\":[";
-    for (std::size_t i = 0; i < ranges.states.size(); ++i) {
-        out << (i == 0 ? "" : ",") << "{\"name\":";
-        writeJsonString(out, ranges.states[i].name);
+    out << ",\"states\":";
+    writeList(out, ranges.states, [&](const Ranges::State& state) {
+        out << '{';
+        writeField(out, "name", state.name);
         out << ",\"cells\":";
-        writeJsonArray(out, ranges.states[i].cells);
+        writeJsonArray(out, state.cells);
         out << '}';
-    }
-    out << "],\"regions\":[";
-    for (std::size_t r = 0; r < ranges.regions.size(); ++r) {
-        out << (r == 0 ? "[" : ",[");
-        for (std::size_t i = 0; i < ranges.regions[r].size(); ++i) {
-            out << (i == 0 ? "{" : ",{");
-            writeEnd(out, "from", ranges.regions[r][i].low);
+    });
+    out << ",\"regions\":";
+    writeList(out, ranges.regions, [&](const std::vector<Interval>& region) {
+        writeList(out, region, [&](const Interval& interval) {
+            out << '{';
+            writeEnd(out, "from", interval.low);
             out << ',';
-            writeEnd(out, "to", ranges.regions[r][i].high);
+            writeEnd(out, "to", interval.high);
             out << '}';
-        }
-        out << ']';
-    }
-    out << "]}";
+        });
+    });
+    out << '}';
 }
 
 void writeMethod(std::ostream& out, const Method& method) {
     const MethodDescription& d = *method.description;
-    out << "{\"name\":";
-    writeJsonString(out, d.name);
-    out << ",\"title\":";
-    writeJsonString(out, d.title);
-    out << ",\"russian_title\":";
-    writeJsonString(out, d.russianTitle);
+    out << '{';
+    writeField(out, "name", d.name);
+    out << ',';
+    writeField(out, "title", d.title);
+    out << ',';
+    writeField(out, "russian_title", d.russianTitle);
     out << ',';
     writeOptions(out, method);
-    out << ",\"results\":[";
-    for (std::size_t i = 0; i < d.results.size(); ++i) {
-        out << (i == 0 ? "" : ",") << "{\"name\":";
-        writeJsonString(out, d.results[i].name);
-        out << ",\"symbol\":";
-        writeJsonString(out, d.results[i].symbol);
+    out << ",\"results\":";
+    writeList(out, d.results, [&](const ResultDescription& result) {
+        out << '{';
+        writeField(out, "name", result.name);
+        out << ',';
+        writeField(out, "symbol", result.symbol);
         out << '}';
-    }
-    out << "],\"details\":[";
-    for (std::size_t i = 0; i < d.cells.size(); ++i) {
-        if (i > 0) out << ',';
-        writeJsonString(out, d.cells[i].name);
-    }
-    out << "],\"ranges\":[";
-    for (std::size_t i = 0; i < d.ranges.size(); ++i) {
-        if (i > 0) out << ',';
-        writeRanges(out, d.ranges[i]);
-    }
-    out << "]}";
+    });
+    out << ",\"details\":";
+    writeList(out, d.cells, [&](const CellDescription& cell) { writeJsonString(out, cell.name); });
+    out << ",\"ranges\":";
+    writeList(out, d.ranges, [&](const Ranges& ranges) { writeRanges(out, ranges); });
+    out << '}';
 }
 
 }  // namespace
 
 void writeMethodList(std::ostream& out) {
-    out << "{\"methods\":[\n";
-    for (std::size_t i = 0; i < methods().size(); ++i) {
-        writeMethod(out, methods()[i]);
-        out << (i + 1 < methods().size() ? ",\n" : "\n");
-    }
-    out << "],\n\"all\":{";
+    out << "{\"methods\":";
+    writeList(out, methods(), [&](const Method& m) {
+        out << '\n';
+        writeMethod(out, m);
+    });
+    out << ",\n\"all\":{";
     writeOptions(out, allMethods());
-    out << "},\n\"units\":[\n";
-    for (std::size_t i = 0; i < units().size(); ++i) {
-        const Unit& u = units()[i];
-        out << "{\"name\":";
-        writeJsonString(out, u.name);
-        out << ",\"quantity\":";
-        writeJsonString(out, quantityName(u.quantity));
-        out << ",\"scale\":" << decimalText(u.scale) << ",\"zero\":" << decimalText(u.zero) << '}'
-            << (i + 1 < units().size() ? ",\n" : "\n");
-    }
-    out << "]}\n";
+    out << "},\n\"units\":";
+    writeList(out, units(), [&](const Unit& u) {
+        out << "\n{";
+        writeField(out, "name", u.name);
+        out << ',';
+        writeField(out, "quantity", quantityName(u.quantity));
+        out << ",\"scale\":" << decimalText(u.scale) << ",\"zero\":" << decimalText(u.zero) << '}';
+    });
+    out << "}\n";
 }
 
 }  // namespace gascalc::cli
