@@ -1,8 +1,7 @@
 #include "cli/usage.h"
 
-#include <string_view>
-
 #include <algorithm>
+#include <string_view>
 
 #include "cli/methods.h"
 #include "cli/units.h"
@@ -99,67 +98,75 @@ std::string allColumns() {
     return text;
 }
 
-std::string allAndBatch() {
-    return "  gascalc-cli all    (--pbar V --pgauge V | --pabs V) --t V --density V --co2 V --n2 V [--precision N]\n"
-           "                     [--details] [--json]\n"
-           "  gascalc-cli METHOD --batch [FILE|-] [--precision N] [--delimiter C] [--decimal-comma] [--jobs N]\n"
-           "  gascalc-cli --help | --version | --methods\n"
-           "\n"
-           "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
-           "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
-           "ignored), an omitted one keeps the box's default. Each option may be given once.\n"
-           "\n"
-           "Units of the boxes, for a value written without a unit:\n";
-}
+constexpr const char* kAllAndBatch =
+    "  gascalc-cli all    (--pbar V --pgauge V | --pabs V) --t V --density V --co2 V --n2 V [--precision N]\n"
+    "                     [--details] [--json]\n"
+    "  gascalc-cli METHOD --batch [FILE|-] [--precision N] [--delimiter C] [--decimal-comma] [--jobs N]\n"
+    "  gascalc-cli --help | --version | --methods\n"
+    "\n"
+    "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
+    "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
+    "ignored), an omitted one keeps the box's default. Each option may be given once.\n"
+    "\n"
+    "Units of the boxes, for a value written without a unit:\n";
 
-std::string details() {
-    return "  precision N: results rounded to 0.1 to the power N, N from 0 to 10 (default 4)\n"
-           "\n"
-           "Any value may carry a unit after the number, blanks between allowed, case as written here:\n" +
-           unitTable() +
-           "The value is converted into the box's unit and typed as 15 significant digits:\n"
-           "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
-           "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
-           "\n"
-           "all runs the " + std::string(count()) +
-           " methods on one gas state, each value converted into that method's units (a\n"
-           "value a method does not take is left out for it). The whole state is needed; pressures and\n"
-           "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
-           "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"
-           "  gascalc-cli all --pabs 2.001MPa --t 270K --density 0.6799 --co2 0.0668% --n2 0.8858%\n"
-           "  gost K=0.9538\n"
-           "  gerg91 z=0.9503 K=0.9521\n"
-           "  nx19 z=0.9502 K=0.952\n"
-           "\n"
-           "Output: " + outputs() + ";\n"
-           "  for all one line per method, headed by its name.\n"
-           "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
-           "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
-           "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
-           "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
-           "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
-           "             wins. For all the results are " + allColumns() + ", with an\n"
-           "             error and a warning column per method.\n"
-           "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
-           "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
-           "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
-           "             its error column and skipped.\n"
-           "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
-           "             the output is the same, in the same order, whatever N.\n"
-           "  --methods  the list of methods as one JSON object, for scripts: each method's name and titles,\n"
-           "             its options with the units of their boxes, its results and intermediate values, the\n"
-           "             ranges where its equations hold; the options of all; and every unit with its size\n"
-           "\n"
-           "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
-           "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
-           "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
-           "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
-           "the method defines F (its result is then an extrapolation).\n"
-           "\n"
-           "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
-           "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
-           "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
-}
+// The rest of the text, around what the method list and the unit table give.
+constexpr const char* kUnits =
+    "  precision N: results rounded to 0.1 to the power N, N from 0 to 10 (default 4)\n"
+    "\n"
+    "Any value may carry a unit after the number, blanks between allowed, case as written here:\n";
+
+constexpr const char* kConversion =
+    "The value is converted into the box's unit and typed as 15 significant digits:\n"
+    "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
+    "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
+    "\n"
+    "all runs the ";
+
+constexpr const char* kAll =
+    " methods on one gas state, each value converted into that method's units (a\n"
+    "value a method does not take is left out for it). The whole state is needed; pressures and\n"
+    "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
+    "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"
+    "  gascalc-cli all --pabs 2.001MPa --t 270K --density 0.6799 --co2 0.0668% --n2 0.8858%\n"
+    "  gost K=0.9538\n"
+    "  gerg91 z=0.9503 K=0.9521\n"
+    "  nx19 z=0.9502 K=0.952\n"
+    "\n"
+    "Output: ";
+
+constexpr const char* kOutput =
+    ";\n"
+    "  for all one line per method, headed by its name.\n"
+    "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
+    "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
+    "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
+    "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
+    "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
+    "             wins. For all the results are ";
+
+constexpr const char* kBatch =
+    ", with an\n"
+    "             error and a warning column per method.\n"
+    "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
+    "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
+    "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
+    "             its error column and skipped.\n"
+    "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
+    "             the output is the same, in the same order, whatever N.\n"
+    "  --methods  the list of methods as one JSON object, for scripts: each method's name and titles,\n"
+    "             its options with the units of their boxes, its results and intermediate values, the\n"
+    "             ranges where its equations hold; the options of all; and every unit with its size\n"
+    "\n"
+    "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
+    "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
+    "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
+    "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
+    "the method defines F (its result is then an extrapolation).\n"
+    "\n"
+    "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
+    "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
+    "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
 
 }  // namespace
 
@@ -173,9 +180,10 @@ std::string methodNames() {
 std::string usageText() {
     std::string text = "Usage:\n";
     for (const Method& m : methods()) text += commandLine(m);
-    text += allAndBatch();
+    text += kAllAndBatch;
     for (const Method& m : methods()) text += unitsLine(m);
-    return text + details();
+    return text + kUnits + unitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
+           allColumns() + kBatch;
 }
 
 }  // namespace gascalc::cli
