@@ -40,8 +40,8 @@ struct Creation {
     const MethodDescription* method = nullptr;  // whose part; null for the main scheme's own
 };
 
-// All 25 elements of the main scheme, in the order it creates them; its
-// sub-schemes are built in the same order.
+// Every element of the main scheme (25 with the three methods), in the order
+// it creates them; its sub-schemes are built in the same order.
 const std::vector<Creation>& creationOrder();
 
 }  // namespace gascalc::app
