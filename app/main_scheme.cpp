@@ -65,6 +65,10 @@ std::string tabCaptions() {
 app::MainWindow::MainWindow() {
     for (const MethodDescription* method : methodList()) methods.push_back({.description = method});
     for (const Creation& c : creationOrder()) create(c);
+    for (const MethodElements& m : methods)
+        if (!m.InputPanel || !m.ResultPanel || !m.TabHub || !m.CalcButton ||
+            (m.ButtonHub != nullptr) != m.description->panels.calculate.has_value())
+            throw std::logic_error("the creation order lacks elements of " + std::string(m.description->name));
 
     // Choosing a method, and each method's own links.
     MethodTabs->selectEvent = to<&THIIndexToChanel::select>(MethodDispatch);
