@@ -7,12 +7,13 @@ namespace gascalc::platform::win32 {
 
 namespace {
 
-// A window's rectangle in the client coordinates of `in`.
-Rect rectIn(HWND window, HWND in) {
-    RECT r;
-    GetWindowRect(window, &r);
-    MapWindowPoints(HWND_DESKTOP, in, reinterpret_cast<POINT*>(&r), 2);
-    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+// The control's key area (Control::keyArea) in the client coordinates of `in`.
+Rect keyRectIn(HWND control, HWND in) {
+    RECT area{0, 0, 0, 0};
+    if (const Control* c = Control::of(control)) area = c->keyArea();
+    else GetClientRect(control, &area);
+    MapWindowPoints(control, in, reinterpret_cast<POINT*>(&area), 2);
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
 }  // namespace
@@ -20,11 +21,7 @@ Rect rectIn(HWND window, HWND in) {
 bool onView(HWND control) {
     if (!IsWindowVisible(control)) return false;
     const HWND top = GetAncestor(control, GA_ROOT);
-    RECT area{0, 0, 0, 0};
-    if (const Control* c = Control::of(control)) area = c->keyArea();
-    else GetClientRect(control, &area);
-    MapWindowPoints(control, top, reinterpret_cast<POINT*>(&area), 2);
-    const Rect r{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    const Rect r = keyRectIn(control, top);
     if (r.width <= 0 || r.height <= 0) return false;
     // From the top-level window down, the window that holds the centre.
     POINT centre{r.left + (r.width - 1) / 2, r.top + (r.height - 1) / 2};
@@ -51,7 +48,7 @@ std::vector<HWND> tabStops(HWND window) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&stops));
-    sortInReadingOrder(stops, [window](HWND control) { return rectIn(control, window); });
+    sortInReadingOrder(stops, [window](HWND control) { return keyRectIn(control, window); });
     return stops;
 }
 

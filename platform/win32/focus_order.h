@@ -19,7 +19,7 @@ namespace gascalc::platform::win32 {
 bool onView(HWND control);
 
 // The controls of this layer inside `window` that Tab reaches and the user
-// sees, in reading order.
+// sees, in the reading order of their key areas.
 std::vector<HWND> tabStops(HWND window);
 
 }  // namespace gascalc::platform::win32
