@@ -11,6 +11,7 @@
 // calculation, windows-gost.png, windows-gerg91.png, windows-nx19.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -241,6 +242,8 @@ TEST_F(WindowsDesktop, EachMethodShowsWhatTheLinuxToolComputes) {
     EXPECT_EQ(words(ask("at " + at(kBanner))).at(0), "Button");
     EXPECT_EQ(text(kBanner), "ВЕРЛАНТА");
     EXPECT_EQ(ask("size main"), "369 245");
+    EXPECT_EQ(ask("awareness"), "2") << "the program scales its windows to each monitor";
+    EXPECT_EQ(ask("version " + program()), std::string(GASCALC_VERSION) + " gascalc");
     session().clickAt(1, 1, 1);  // the mouse away from the window
     picture("windows-start.png");
 
@@ -543,6 +546,28 @@ TEST(WindowsProgram, AnswersItsVersionOnStandardOutput) {
     const Ran ran = run({build->wine, build->bin("gascalc.exe").string(), "--version"});
     EXPECT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.out, std::string("gascalc ") + GASCALC_VERSION + "\r\n");
+}
+
+// One file: the program needs nothing beside it but Windows' own libraries,
+// and opens no console.
+TEST(WindowsProgram, IsOneWindowProgramThatImportsOnlyWindowsLibraries) {
+    const std::optional<WindowsBuild> build = windowsBuild();
+    if (!build) GTEST_SKIP() << kNoWindowsBuild;
+    const Ran ran = run({"x86_64-w64-mingw32-objdump", "-p", build->bin("gascalc.exe").string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("(Windows GUI)"), std::string::npos);
+    const std::vector<std::string> system{"KERNEL32.dll", "USER32.dll", "GDI32.dll", "COMCTL32.dll",
+                                          "SHELL32.dll",  "ole32.dll",  "UxTheme.dll", "msvcrt.dll"};
+    std::istringstream lines(ran.out);
+    int imported = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find("DLL Name: ");
+        if (at == std::string::npos) continue;
+        ++imported;
+        const std::string dll = line.substr(at + 10);
+        EXPECT_NE(std::find(system.begin(), system.end(), dll), system.end()) << dll;
+    }
+    EXPECT_GT(imported, 0);
 }
 
 }  // namespace

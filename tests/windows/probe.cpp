@@ -14,7 +14,7 @@
 // user would hit it. Texts are UTF-8; in answers, a line break is shown as
 // \n and a tab as \t.
 //
-//   start MS PATH [ARG]            start PATH (one optional argument), wait up to MS
+//   start MS PATH.exe [ARG]        start PATH.exe (one optional argument), wait up to MS
 //                                  for its first window, and for it to wait for input:
 //                                  "ok ID MILLISECONDS HWND" (the main window, or a
 //                                  message box when it has none)
@@ -44,11 +44,16 @@
 //   focus                          "ok CLASS LEFT TOP" of the control with the focus, or "ok none"
 //   close                          ask the main window to close (WM_CLOSE)
 //   exit MS                        wait for the program to end: "ok STATUS"
+//   string ID PATH                 string resource ID of the program file PATH
+//   version PATH                   "ok VERSION PRODUCT" from its version resource
+//   awareness                      the main window's pixel density awareness:
+//                                  "ok 2" for per-monitor (the program scales its windows)
 //   end                            end every program started that still runs
 //   quit                           end them, and the probe
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cctype>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -268,9 +273,16 @@ void awaitClick(int ms, Answer answer) {
 
 void start(std::istringstream& in, Answer answer) {
     int ms = 0;
-    std::string path, argument;
-    in >> ms >> path;
-    std::getline(in >> std::ws, argument);
+    std::string rest;
+    in >> ms;
+    std::getline(in >> std::ws, rest);
+    // The path may hold blanks; it ends with ".exe".
+    std::string lower = rest;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t end = lower.find(".exe");
+    const std::string path = rest.substr(0, end == std::string::npos ? rest.size() : end + 4);
+    std::string argument = end == std::string::npos ? std::string() : rest.substr(end + 4);
+    argument.erase(0, argument.find_first_not_of(' '));
     std::wstring commandLine = L"\"" + wide(path) + L"\"";
     if (!argument.empty()) commandLine += L" " + wide(argument);
     STARTUPINFOW startup{};
@@ -310,6 +322,35 @@ void start(std::istringstream& in, Answer answer) {
               std::to_string(reinterpret_cast<std::uintptr_t>(first)));
 }
 
+// What a program file holds: a string of its string table, or its version.
+void readResources(const std::string& verb, std::istringstream& in, Answer answer) {
+    std::string id, path;
+    if (verb == "string") in >> id;
+    std::getline(in >> std::ws, path);
+    const std::wstring file = wide(path);
+    if (verb == "string") {
+        const HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        const wchar_t* text = nullptr;
+        const int length = module ? LoadStringW(module, static_cast<UINT>(std::stoul(id)), reinterpret_cast<LPWSTR>(&text), 0) : 0;
+        const std::string found = narrow(std::wstring(text ? text : L"", static_cast<std::size_t>(length)));
+        if (module) FreeLibrary(module);
+        if (length == 0) return answer.fail("no string " + id + " in " + path);
+        return answer.ok(found);
+    }
+    DWORD ignored = 0;
+    std::vector<char> info(GetFileVersionInfoSizeW(file.c_str(), &ignored));
+    if (info.empty() || !GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(info.size()), info.data()))
+        return answer.fail("no version resource in " + path);
+    const auto value = [&](const wchar_t* name) {
+        void* text = nullptr;
+        UINT length = 0;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\041904B0\\") + name;
+        if (!VerQueryValueW(info.data(), key.c_str(), &text, &length) || length == 0) return std::string("-");
+        return narrow(static_cast<const wchar_t*>(text));
+    };
+    answer.ok(value(L"ProductVersion") + " " + value(L"ProductName"));
+}
+
 // Ends every program started that still runs, and forgets them all.
 void endAll() {
     for (const Program& program : programs) {
@@ -331,6 +372,7 @@ void command(const std::string& line, std::string& reply) {
     std::string verb;
     in >> verb;
     if (verb == "start") return start(in, answer);
+    if (verb == "string" || verb == "version") return readResources(verb, in, answer);
     if (verb == "quit") return answer.ok();
     if (verb == "end") {
         endAll();
@@ -403,6 +445,10 @@ void command(const std::string& line, std::string& reply) {
     if (verb == "close") {
         PostMessageW(current->main, WM_CLOSE, 0, 0);
         return answer.ok();
+    }
+    if (verb == "awareness") {
+        return answer.ok(std::to_string(
+            GetAwarenessFromDpiAwarenessContext(GetWindowDpiAwarenessContext(current->main))));
     }
     if (verb == "focus") {
         GUITHREADINFO info{};

@@ -87,7 +87,7 @@ std::string onDriveZ(const fs::path& path) {
     return s;
 }
 
-Ran run(const std::vector<std::string>& argv, int seconds) {
+Ran run(const std::vector<std::string>& argv, int seconds, const fs::path& dir) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return {};
     const pid_t pid = fork();
@@ -96,6 +96,7 @@ Ran run(const std::vector<std::string>& argv, int seconds) {
         if (in < 0 || dup2(in, 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
         close(out[0]);
         close(err[0]);
+        if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
         execute(argv);
     }
     close(out[1]);

@@ -44,8 +44,9 @@ struct Ran {
     int status = -1;  // -1: it did not end within the time given
     std::string out, err;
 };
-// Runs a program to its end, at most `seconds`; standard input is empty.
-Ran run(const std::vector<std::string>& argv, int seconds = 120);
+// Runs a program to its end, at most `seconds`, in `dir` (or here);
+// standard input is empty.
+Ran run(const std::vector<std::string>& argv, int seconds = 120, const fs::path& dir = {});
 
 // One session serves several tests, one after another: each starts the
 // programs it drives, and the programs still running when it ends are ended.
@@ -81,6 +82,8 @@ public:
     std::vector<unsigned char> pixels(int x, int y, int width, int height);
 
     const WindowsBuild& build() const { return build_; }
+    // A directory for the test's own files, removed with the session.
+    const fs::path& scratch() const { return scratch_; }
 
 private:
     std::string display() const { return std::string(":").append(std::to_string(display_)); }
