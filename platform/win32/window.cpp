@@ -51,10 +51,6 @@ LRESULT CALLBACK Window::subclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 LRESULT Window::message(UINT msg, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (fromChild(msg, wParam, lParam, result)) return result;
-    return classMessage(msg, wParam, lParam);
-}
-
-LRESULT Window::classMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefSubclassProc(hwnd_, msg, wParam, lParam);
 }
 

@@ -60,7 +60,6 @@ protected:
     // Every message of the window; the default hands child notifications on
     // and leaves the rest to the window's class.
     virtual LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam);
-    LRESULT classMessage(UINT msg, WPARAM wParam, LPARAM lParam);
 
 private:
     static LRESULT CALLBACK subclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -243,6 +243,7 @@ TEST_F(WindowsDesktop, EachMethodShowsWhatTheLinuxToolComputes) {
     EXPECT_EQ(text(kBanner), "ВЕРЛАНТА");
     EXPECT_EQ(ask("size main"), "369 245");
     EXPECT_EQ(ask("awareness"), "2") << "the program scales its windows to each monitor";
+    EXPECT_EQ(ask("icons"), "yes yes");
     EXPECT_EQ(ask("version " + program()), std::string(GASCALC_VERSION) + " gascalc");
     session().clickAt(1, 1, 1);  // the mouse away from the window
     picture("windows-start.png");
