@@ -243,7 +243,11 @@ TEST_F(WindowsDesktop, EachMethodShowsWhatTheLinuxToolComputes) {
     EXPECT_EQ(text(kBanner), "ВЕРЛАНТА");
     EXPECT_EQ(ask("size main"), "369 245");
     EXPECT_EQ(ask("awareness"), "2") << "the program scales its windows to each monitor";
-    EXPECT_EQ(ask("icons"), "yes yes");
+    // The window carries the program's icon, large and small, as the display server sees it.
+    const Ran window = run({"xdotool", "search", "--onlyvisible", "--name", std::string("^") + kMainCaption + "$"});
+    const Ran icons = run({"xprop", "-id", window.out.substr(0, window.out.find('\n')), "_NET_WM_ICON"});
+    EXPECT_NE(icons.out.find("Icon (32 x 32)"), std::string::npos) << icons.out.substr(0, 200) << icons.err;
+    EXPECT_NE(icons.out.find("Icon (16 x 16)"), std::string::npos) << icons.out.substr(0, 200) << icons.err;
     EXPECT_EQ(ask("version " + program()), std::string(GASCALC_VERSION) + " gascalc");
     session().clickAt(1, 1, 1);  // the mouse away from the window
     picture("windows-start.png");

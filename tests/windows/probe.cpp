@@ -46,7 +46,6 @@
 //   exit MS                        wait for the program to end: "ok STATUS"
 //   string ID PATH                 string resource ID of the program file PATH
 //   version PATH                   "ok VERSION PRODUCT" from its version resource
-//   icons                          "ok BIG SMALL": whether the main window has each icon (yes, no)
 //   awareness                      the main window's pixel density awareness:
 //                                  "ok 2" for per-monitor (the program scales its windows)
 //   end                            end every program started that still runs
@@ -446,11 +445,6 @@ void command(const std::string& line, std::string& reply) {
     if (verb == "close") {
         PostMessageW(current->main, WM_CLOSE, 0, 0);
         return answer.ok();
-    }
-    if (verb == "icons") {
-        const auto has = [](LRESULT icon) { return std::string(icon ? "yes" : "no"); };
-        return answer.ok(has(SendMessageW(current->main, WM_GETICON, ICON_BIG, 0)) + " " +
-                         has(SendMessageW(current->main, WM_GETICON, ICON_SMALL, 0)));
     }
     if (verb == "awareness") {
         return answer.ok(std::to_string(
