@@ -34,7 +34,7 @@ run: build
 
 # The whole suite, the Windows programs and installer under wine, the suite
 # again under the sanitizers, then the command-line tests under
-# ThreadSanitizer (about 4, 6, 7 and 4 minutes from clean build directories
+# ThreadSanitizer (about 4, 3, 7 and 4 minutes from clean build directories
 # on two cores).
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
