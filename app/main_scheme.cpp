@@ -1,13 +1,11 @@
 #include "app/main_scheme.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "app/banner.h"
 #include "app/help_windows.h"
-#include "methods/gerg91/input_panel.h"
-#include "methods/gerg91/result_panel.h"
-#include "methods/gost/input_panel.h"
-#include "methods/gost/result_panel.h"
-#include "methods/nx19/input_panel.h"
-#include "methods/nx19/result_panel.h"
+#include "app/method_list.h"
 
 namespace gascalc {
 
@@ -36,9 +34,8 @@ const platform::MenuSpec kMenuSpec{
 };
 
 const WinSettings kTabSettings{.rect = {5, 0, 360, 240}, .color = kColorBtnFace, .font = {.size = 8}};
-constexpr const char* kTabs = "Расчет по ГОСТ 8.563.2-97\r\nРасчет по GERG-91\r\nРасчет по NX-19";
 
-// The three methods' "Расчитать" buttons share this rectangle and look.
+// The methods' "Расчитать" buttons share this rectangle and look.
 const WinSettings kCalcButton{.rect = {10, 135, 345, 25},
                               .color = kColorBtnFace,
                               .font = {.size = 12, .bold = true, .color = 0x808000},
@@ -51,75 +48,31 @@ const WinSettings kBannerButton{.rect = {15, 200, 335, 25},
                                 .tabOrder = -1,
                                 .cursor = Cursor::Hand};
 
+// The banner is raised at start through this input of BannerRaiseHub, after
+// a tab choice through the input of the tab's number.
+constexpr std::uint16_t kBannerRaiseAtStart = 4;
+
+// "Расчет по ГОСТ 8.563.2-97\r\nРасчет по GERG-91\r\nРасчет по NX-19": a tab per method.
+std::string tabCaptions() {
+    std::string tabs;
+    for (const MethodDescription* method : app::methodList())
+        tabs += (tabs.empty() ? "" : "\r\n") + std::string(method->tab);
+    return tabs;
+}
+
 }  // namespace
 
 app::MainWindow::MainWindow() {
-    MainForm = make<THIMainForm>(nullptr, kFormSettings, kFormSpec);
-    Nx19ResultPanel = make<THIMultiElement>(MainForm, 0, 2);
-    Nx19InputPanel = make<THIMultiElement>(MainForm, 0, 0);
-    HelpMenu = make<ThiMenuEx>(*MainForm, kMenuSpec);
-    AboutWindow = make<THIMultiElement>(MainForm, 0, 0);
-    HelpDispatch = make<THIIndexToChanel>(2);
-    LicenceWindow = make<THIMultiElement>(MainForm, 0, 0);
-    MethodDispatch = make<THIIndexToChanel>(3);
-    GergInputPanel = make<THIMultiElement>(MainForm, 0, 0);
-    GostInputPanel = make<THIMultiElement>(MainForm, 0, 0);
-    GergResultPanel = make<THIMultiElement>(MainForm, 0, 2);
-    GergButtonHub = make<THIHub>(2);
-    GostTabHub = make<THIHub>(4);
-    GergTabHub = make<THIHub>(4);
-    GostResultPanel = make<THIMultiElement>(MainForm, 0, kGostInputCount);
-    Nx19TabHub = make<THIHub>(4);
-    BannerRaiseHub = make<THIHub>(1, 5);
-    WebLink = make<THIWinExec>(kMakerAddress, "");
-    BannerPanel = make<THIMultiElement>(MainForm, 2, 1);
-    Nx19ButtonHub = make<THIHub>(2);
-    MethodTabs = make<THITabControl>(MainForm, kTabSettings, kTabs);
-    Nx19CalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
-    GergCalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
-    GostCalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
-    BannerButton = make<THIButton>(MainForm, kBannerButton, "ВЕРЛАНТА");
-    // Enter in a box runs the calculation of the method on view.
-    Nx19CalcButton->defaultButton = true;
-    GergCalcButton->defaultButton = true;
-    GostCalcButton->defaultButton = true;
+    for (const MethodDescription* method : methodList()) methods.push_back({.description = method});
+    for (const Creation& c : creationOrder()) create(c);
+    for (const MethodElements& m : methods)
+        if (!m.InputPanel || !m.ResultPanel || !m.TabHub || !m.CalcButton ||
+            (m.ButtonHub != nullptr) != m.description->panels.calculate.has_value())
+            throw std::logic_error("the creation order lacks elements of " + std::string(m.description->name));
 
-    // Choosing a method.
+    // Choosing a method, and each method's own links.
     MethodTabs->selectEvent = to<&THIIndexToChanel::select>(MethodDispatch);
-    MethodDispatch->channels[0] = to<&THIHub::fireAll>(GostTabHub);
-    MethodDispatch->channels[1] = to<&THIHub::fireAll>(GergTabHub);
-    MethodDispatch->channels[2] = to<&THIHub::fireAll>(Nx19TabHub);
-
-    // GOST 8.563.2-97.
-    GostTabHub->outputs[0] = to<&THIMultiElement::eventIn>(GostInputPanel, 0);
-    GostTabHub->outputs[1] = to<&THIMultiElement::eventIn>(GostResultPanel, 1);
-    GostTabHub->outputs[2] = to<&THIWin::show>(GostCalcButton);
-    GostTabHub->outputs[3] = to<&THIHub::fireAll>(BannerRaiseHub, 0);
-    GostCalcButton->clickEvent = to<&THIMultiElement::eventIn>(GostResultPanel, 0);
-    for (std::uint16_t i = 0; i < kGostInputCount; ++i)
-        GostResultPanel->dataIn[i] = to<&THIMultiElement::dataOut>(GostInputPanel, i);
-
-    // GERG-91 mod.
-    GergTabHub->outputs[0] = to<&THIMultiElement::eventIn>(GergInputPanel, 0);
-    GergTabHub->outputs[1] = to<&THIMultiElement::eventIn>(GergResultPanel, 1);
-    GergTabHub->outputs[2] = to<&THIWin::show>(GergCalcButton);
-    GergTabHub->outputs[3] = to<&THIHub::fireAll>(BannerRaiseHub, 1);
-    GergCalcButton->clickEvent = to<&THIHub::fireAll>(GergButtonHub);
-    GergButtonHub->outputs[0] = to<&THIMultiElement::eventIn>(GergInputPanel, 1);
-    GergButtonHub->outputs[1] = to<&THIMultiElement::eventIn>(GergResultPanel, 0);
-    GergResultPanel->dataIn[0] = to<&THIMultiElement::dataOut>(GergInputPanel, 0);
-    GergResultPanel->dataIn[1] = to<&THIMultiElement::dataOut>(GergInputPanel, 1);
-
-    // NX-19 mod.
-    Nx19TabHub->outputs[0] = to<&THIMultiElement::eventIn>(Nx19InputPanel, 0);
-    Nx19TabHub->outputs[1] = to<&THIMultiElement::eventIn>(Nx19ResultPanel, 0);
-    Nx19TabHub->outputs[2] = to<&THIWin::show>(Nx19CalcButton);
-    Nx19TabHub->outputs[3] = to<&THIHub::fireAll>(BannerRaiseHub, 2);
-    Nx19CalcButton->clickEvent = to<&THIHub::fireAll>(Nx19ButtonHub);
-    Nx19ButtonHub->outputs[0] = to<&THIMultiElement::eventIn>(Nx19InputPanel, 1);
-    Nx19ButtonHub->outputs[1] = to<&THIMultiElement::eventIn>(Nx19ResultPanel, 1);
-    Nx19ResultPanel->dataIn[0] = to<&THIMultiElement::dataOut>(Nx19InputPanel, 0);
-    Nx19ResultPanel->dataIn[1] = to<&THIMultiElement::dataOut>(Nx19InputPanel, 1);
+    for (std::uint16_t tab = 0; tab < methods.size(); ++tab) wireMethod(tab);
 
     // Help windows.
     HelpMenu->clickEvent = to<&THIIndexToChanel::select>(HelpDispatch);
@@ -127,25 +80,85 @@ app::MainWindow::MainWindow() {
     HelpDispatch->channels[1] = to<&THIMultiElement::eventIn>(LicenceWindow, 0);
 
     // Title banner: raised at start and after every tab hub; pressed look; web page.
-    MainForm->startEvent = to<&THIHub::fireAll>(BannerRaiseHub, 4);
+    MainForm->startEvent = to<&THIHub::fireAll>(BannerRaiseHub, kBannerRaiseAtStart);
     BannerRaiseHub->outputs[0] = to<&THIWin::show>(BannerButton);
     BannerButton->mouseDownEvent = to<&THIMultiElement::eventIn>(BannerPanel, 0);
     BannerButton->mouseUpEvent = to<&THIMultiElement::eventIn>(BannerPanel, 1);
     BannerPanel->eventOut[1] = to<&THIButton::setCaption>(BannerButton);
     BannerButton->clickEvent = to<&THIWinExec::open>(WebLink);
 
-    // Sub-schemes, built in this order: Nx19ResultPanel, Nx19InputPanel, AboutWindow,
-    // LicenceWindow, GergInputPanel, GostInputPanel, GergResultPanel, GostResultPanel,
-    // BannerPanel. Their group boxes go above the tab row and the buttons.
-    Nx19ResultPanel->setCreator(&creatorOf<nx19::ResultPanel>);
-    Nx19InputPanel->setCreator(&creatorOf<nx19::InputPanel>);
-    AboutWindow->setCreator(&creatorOf<app::AboutWindow>);
-    LicenceWindow->setCreator(&creatorOf<app::LicenceWindow>);
-    GergInputPanel->setCreator(&creatorOf<gerg91::InputPanel>);
-    GostInputPanel->setCreator(&creatorOf<gost::InputPanel>);
-    GergResultPanel->setCreator(&creatorOf<gerg91::ResultPanel>);
-    GostResultPanel->setCreator(&creatorOf<gost::ResultPanel>);
-    BannerPanel->setCreator(&creatorOf<app::Banner>);
+    // Sub-schemes, built in the order their holders were created; their group
+    // boxes go above the tab row and the buttons.
+    for (const Creation& c : creationOrder()) {
+        const MethodDescription* const m = c.method;
+        switch (c.part) {
+        case Part::AboutWindow: AboutWindow->setCreator(&creatorOf<app::AboutWindow>); break;
+        case Part::LicenceWindow: LicenceWindow->setCreator(&creatorOf<app::LicenceWindow>); break;
+        case Part::BannerPanel: BannerPanel->setCreator(&creatorOf<app::Banner>); break;
+        case Part::InputPanel: elementsOf(*m).InputPanel->setCreator(m->panels.input); break;
+        case Part::ResultPanel: elementsOf(*m).ResultPanel->setCreator(m->panels.result); break;
+        default: break;
+        }
+    }
+}
+
+void app::MainWindow::create(const Creation& c) {
+    MethodElements* const m = c.method != nullptr ? &elementsOf(*c.method) : nullptr;
+    switch (c.part) {
+    case Part::MainForm: MainForm = make<THIMainForm>(nullptr, kFormSettings, kFormSpec); break;
+    case Part::HelpMenu: HelpMenu = make<ThiMenuEx>(*MainForm, kMenuSpec); break;
+    case Part::AboutWindow: AboutWindow = make<THIMultiElement>(MainForm, 0, 0); break;
+    case Part::HelpDispatch: HelpDispatch = make<THIIndexToChanel>(2); break;
+    case Part::LicenceWindow: LicenceWindow = make<THIMultiElement>(MainForm, 0, 0); break;
+    case Part::MethodDispatch: MethodDispatch = make<THIIndexToChanel>(static_cast<int>(methods.size())); break;
+    case Part::BannerRaiseHub: BannerRaiseHub = make<THIHub>(1, 5); break;
+    case Part::WebLink: WebLink = make<THIWinExec>(kMakerAddress, ""); break;
+    case Part::BannerPanel: BannerPanel = make<THIMultiElement>(MainForm, 2, 1); break;
+    case Part::MethodTabs: MethodTabs = make<THITabControl>(MainForm, kTabSettings, tabCaptions()); break;
+    case Part::BannerButton: BannerButton = make<THIButton>(MainForm, kBannerButton, "ВЕРЛАНТА"); break;
+    case Part::InputPanel: m->InputPanel = make<THIMultiElement>(MainForm, 0, 0); break;
+    case Part::ResultPanel: m->ResultPanel = make<THIMultiElement>(MainForm, 0, m->description->panels.values); break;
+    case Part::TabHub: m->TabHub = make<THIHub>(4); break;
+    case Part::ButtonHub: m->ButtonHub = make<THIHub>(2); break;
+    case Part::CalcButton:
+        m->CalcButton = make<THIButton>(MainForm, kCalcButton, kCalcCaption);
+        m->CalcButton->defaultButton = true;  // Enter in a box runs the calculation of the method on view
+        break;
+    }
+}
+
+// The tab hub raises the method's input panel, its result panel and its
+// button, then the banner; the button calculates (through its hub, where the
+// input panel calculates apart) and shows.
+void app::MainWindow::wireMethod(std::uint16_t tab) {
+    const MethodElements& m = methods[tab];
+    const PanelsDescription& panels = m.description->panels;
+    MethodDispatch->channels[tab] = to<&THIHub::fireAll>(m.TabHub);
+    m.TabHub->outputs[0] = to<&THIMultiElement::eventIn>(m.InputPanel, panels.raiseInput);
+    m.TabHub->outputs[1] = to<&THIMultiElement::eventIn>(m.ResultPanel, panels.raiseResult);
+    m.TabHub->outputs[2] = to<&THIWin::show>(m.CalcButton);
+    m.TabHub->outputs[3] = to<&THIHub::fireAll>(BannerRaiseHub, tab);
+    if (panels.calculate) {
+        m.CalcButton->clickEvent = to<&THIHub::fireAll>(m.ButtonHub);
+        m.ButtonHub->outputs[0] = to<&THIMultiElement::eventIn>(m.InputPanel, *panels.calculate);
+        m.ButtonHub->outputs[1] = to<&THIMultiElement::eventIn>(m.ResultPanel, panels.show);
+    } else {
+        m.CalcButton->clickEvent = to<&THIMultiElement::eventIn>(m.ResultPanel, panels.show);
+    }
+    for (std::uint16_t i = 0; i < panels.values; ++i)
+        m.ResultPanel->dataIn[i] = to<&THIMultiElement::dataOut>(m.InputPanel, i);
+}
+
+app::MethodElements& app::MainWindow::elementsOf(const MethodDescription& description) {
+    for (MethodElements& m : methods)
+        if (m.description == &description) return m;
+    throw std::out_of_range("no method " + std::string(description.name));
+}
+
+const app::MethodElements& app::MainWindow::method(std::string_view name) const {
+    for (const MethodElements& m : methods)
+        if (m.description->name == name) return m;
+    throw std::out_of_range("no method " + std::string(name));
 }
 
 }  // namespace gascalc

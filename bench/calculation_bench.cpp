@@ -2,7 +2,8 @@
 // the program's own schemes (cli::Calculator, new inputs every row, as the
 // batch mode runs them), beside the same method written as plain C++; then
 // whole batches (CSV in, CSV out) on one thread and on two, and the gain,
-// beside the gain of two one-job batches run at once (the machine's own).
+// beside the gain of two one-job batches run at once (the machine's own); and
+// `all` (every method on each row's gas state) on one thread and on two.
 // Targets on one core: GOST 500 000 rows/s, GERG-91 mod and NX-19 mod 100 000;
 // with two jobs 1.7 times one job, and 180 000 rows/s for GERG-91 mod and NX-19 mod.
 // Rows the program answers with messages are timed beside them: each is
@@ -20,6 +21,7 @@
 
 #include "bench/hand_written.h"
 #include "bench/summary.h"
+#include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
 #include "cli/parallel_rows.h"
@@ -142,11 +144,17 @@ private:
 // A whole batch: the rows as a CSV text, read, computed on `jobs` threads and
 // written; or (`side by side`) two one-job batches of those rows at once, each
 // on a thread of its own, which tells the gain the machine's second core gives
-// work that shares nothing: on a shared host it is not always two.
-void throughBatch(benchmark::State& state, const MethodCase& c, int jobs, bool sideBySide = false) {
-    const cli::Method& method = *cli::findMethod(c.name);
+// work that shares nothing: on a shared host it is not always two. With `all`
+// every method computes each row, its columns headed with the units of the
+// case's boxes.
+void throughBatch(benchmark::State& state, const MethodCase& c, int jobs, bool sideBySide, bool all) {
+    const cli::Method& boxes = *cli::findMethod(c.name);
+    const cli::Method& method = all ? cli::allMethods() : boxes;
     std::string csv;
-    for (std::size_t i = 0; i < c.ranges.size(); ++i) csv += std::string(i ? "," : "") + std::string(method.options[i]);
+    for (std::size_t i = 0; i < c.ranges.size(); ++i) {
+        csv += std::string(i ? "," : "") + std::string(boxes.options[i]);
+        if (all) (csv += '[').append(boxes.units[i]) += ']';
+    }
     csv += '\n';
     constexpr int kCopies = 64;  // enough rows that every thread has many chunks
     const std::vector<Row> table = rows(c, method);
@@ -240,15 +248,22 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("hand_written/") + c.name).c_str(), handWritten, c);
         for (const int jobs : {1, 2})
             benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/jobs:" + std::to_string(jobs)).c_str(),
-                                         throughBatch, c, jobs, false)
+                                         throughBatch, c, jobs, false, false)
                 ->UseRealTime()
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("batch/") + c.name + "/side_by_side").c_str(), throughBatch, c, 1,
-                                     true)
+                                     true, false)
             ->UseRealTime()
             ->MeasureProcessCPUTime()
             ->Unit(benchmark::kMillisecond);
+        if (c.name == std::string_view("gerg91"))
+            for (const int jobs : {1, 2})
+                benchmark::RegisterBenchmark(("batch/all/jobs:" + std::to_string(jobs)).c_str(), throughBatch, c, jobs,
+                                             false, true)
+                    ->UseRealTime()
+                    ->MeasureProcessCPUTime()
+                    ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("failing/") + c.name).c_str(), failingThroughSchemes, c, false);
         benchmark::RegisterBenchmark((std::string("mixed/") + c.name).c_str(), failingThroughSchemes, c, true);
     }
@@ -283,6 +298,11 @@ int main(int argc, char** argv) {
                     batchRows * 1e9 / two, gain, c.twoJobsTarget, ok ? "yes" : "NO",
                     medians.cpu(base + "2") / medians.cpu(base + "1"), sideBySide > 0 ? 2 * one / sideBySide : 0.0);
     }
+    // all: rows of gas states, each computed by every method; two jobs must gain as one method's do.
+    if (const double one = medians["batch/all/jobs:1"], two = medians["batch/all/jobs:2"]; one > 0 && two > 0)
+        std::printf("%-8s %14.0f %14.0f %7.2fx %10s %6s %15.2fx\n", "all", batchRows * 1e9 / one, batchRows * 1e9 / two,
+                    one / two, "", one / two >= kTwoJobsGain ? "yes" : "NO",
+                    medians.cpu("batch/all/jobs:2") / medians.cpu("batch/all/jobs:1"));
 
     // Among good rows a failing row costs what a pair of mixed rows costs
     // beyond a good row (the good row after it starts afresh, and counts too).

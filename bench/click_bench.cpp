@@ -38,16 +38,17 @@ struct Screen {
 };
 
 Screen screenOf(app::MainWindow& s, int method) {
+    const app::MethodElements& m = s.methods.at(static_cast<std::size_t>(method));
     switch (method) {
     case 0:
-        return {0, s.GostInputPanel->built<gost::InputPanel>().GaugePressureEdit,
-                s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit, s.GostCalcButton};
+        return {0, m.InputPanel->built<gost::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<gost::ResultPanel>().GostResultEdit, m.CalcButton};
     case 1:
-        return {1, s.GergInputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
-                s.GergResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, s.GergCalcButton};
+        return {1, m.InputPanel->built<gerg91::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<gerg91::ResultPanel>().CoefficientResultEdit, m.CalcButton};
     default:
-        return {2, s.Nx19InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
-                s.Nx19ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, s.Nx19CalcButton};
+        return {2, m.InputPanel->built<nx19::InputPanel>().GaugePressureEdit,
+                m.ResultPanel->built<nx19::ResultPanel>().CoefficientResultEdit, m.CalcButton};
     }
 }
 

@@ -1,10 +1,7 @@
 #include "cli/all_methods.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include "cli/csv.h"
-#include "cli/output.h"
 #include "cli/typed_value.h"
 
 namespace gascalc::cli {
@@ -49,20 +46,14 @@ bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std
     return true;
 }
 
-std::string withComma(std::string text, bool comma) {
-    if (comma) std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
 }  // namespace
 
 const Method& allMethods() {
-    static const Method all = {"all",
-                               {"pbar", "pgauge", "pabs", "t", "density", "co2", "n2"},
-                               {"", "", "", "C", "kg/m3", "", ""},
-                               {},
-                               nullptr,
-                               nullptr};
+    static const Method all = {.name = "all",
+                               .options = {"pbar", "pgauge", "pabs", "t", "density", "co2", "n2"},
+                               .units = {"", "", "", "C", "kg/m3", "", ""},
+                               .resultNames = {},
+                               .description = nullptr};
     return all;
 }
 
@@ -96,61 +87,6 @@ std::vector<MethodRun> AllCalculator::run(const Inputs& state, bool withCells) {
         runs.push_back(std::move(run));
     }
     return runs;
-}
-
-int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options) {
-    errno = 0;  // the reader may read ahead as it is made
-    CsvReader reader(in, options.delimiter, options.limits);
-    std::vector<std::string> header;
-    Columns columns;
-    if (!readBatchHeader(reader, in, allMethods(), header, columns, err)) return 2;
-    if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
-        err << "gascalc-cli: " << missing << '\n';
-        return 2;
-    }
-
-    std::vector<std::string> outRecord = header;
-    for (const Method& method : methods())
-        for (const std::string_view result : method.resultNames)
-            outRecord.push_back(std::string(method.name) + "_" + std::string(result));
-    for (const char* column : {"_error", "_warning"})
-        for (const Method& method : methods()) outRecord.push_back(std::string(method.name) + column);
-    errno = 0;
-    writeCsvRecord(out, outRecord, reader.delimiter());
-    if (!out) return writeFailed(err, errno);
-
-    AllCalculator calculator;
-    Record record;
-    Inputs state;
-    int status = 0;
-    while (nextRecord(reader, record)) {
-        const std::string error = rowInputs(columns, options, record, state);
-        outRecord = std::move(record.fields);
-        outRecord.resize(header.size());
-        std::vector<std::string> errors(methods().size(), error);
-        std::vector<std::string> warnings(methods().size());
-        if (error.empty()) {
-            const std::vector<MethodRun> runs = calculator.run(state, false);
-            for (std::size_t m = 0; m < runs.size(); ++m) {
-                const Outcome& outcome = runs[m].outcome;
-                for (const auto& [name, text] : outcome.results)
-                    outRecord.push_back(outcome.ok() ? withComma(text, options.decimalComma) : "");
-                errors[m] = joined(outcome.messages);
-                warnings[m] = joined(outcome.warnings);
-            }
-        } else {
-            for (const Method& method : methods()) outRecord.insert(outRecord.end(), method.resultNames.size(), "");
-        }
-        for (std::string& e : errors) {
-            if (!e.empty()) status = 1;
-            outRecord.push_back(std::move(e));
-        }
-        for (std::string& w : warnings) outRecord.push_back(std::move(w));
-        errno = 0;
-        writeCsvRecord(out, outRecord, reader.delimiter());
-        if (!out) return writeFailed(err, errno);
-    }
-    return readFailed(in, err) ? 2 : status;
 }
 
 }  // namespace gascalc::cli

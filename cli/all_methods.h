@@ -1,16 +1,13 @@
-// `gascalc-cli all`: the three methods on one gas state. The state is given
+// `gascalc-cli all`: every method on one gas state. The state is given
 // once and typed into each method's boxes in that method's own units; a value
 // a method does not take is left out for it.
 #pragma once
 
-#include <istream>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
 #include "cli/calculator.h"
 #include "cli/methods.h"
 
@@ -45,9 +42,5 @@ public:
 private:
     std::vector<std::unique_ptr<Calculator>> calculators_;  // as methods(), each made when first needed
 };
-
-// --batch for `all`: the input columns, then gost_K, gerg91_z, gerg91_K,
-// nx19_z, nx19_K and one error column per method. Exit status as runBatch.
-int runAllBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options);
 
 }  // namespace gascalc::cli

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
+#include "cli/all_methods.h"
 #include "cli/output.h"
 #include "cli/parallel_rows.h"
-#include "cli/text_escape.h"
 #include "cli/typed_value.h"
 #include "cli/value_text.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 
@@ -107,6 +109,43 @@ std::string readFields(const Columns& columns, const BatchOptions& options,
     return {};
 }
 
+// Lines joined by "; ", as a batch row shows its messages and its warnings.
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        if (!all.empty()) all += "; ";
+        all += line;
+    }
+    return all;
+}
+
+// A worker's own: the scheme (for `all` one a method, each built when first
+// needed), and the row, inputs and outcomes whose room serves row after row.
+class Worker {
+public:
+    explicit Worker(const Method& method) {
+        if (&method != &allMethods()) calculator_.emplace(method);
+    }
+    Record record;
+    Inputs inputs;
+
+    // Each method's outcome on `inputs`, in the order of the output's columns.
+    void compute() {
+        outcomes_.clear();
+        if (calculator_) {
+            outcomes_.push_back(calculator_->run(inputs, false));
+            return;
+        }
+        for (MethodRun& run : all_.run(inputs, false)) outcomes_.push_back(std::move(run.outcome));
+    }
+    const Outcome& outcome(std::size_t method) const { return outcomes_[method]; }
+
+private:
+    std::optional<Calculator> calculator_;
+    AllCalculator all_;
+    std::vector<Outcome> outcomes_;
+};
+
 }  // namespace
 
 bool readFailed(const std::istream& in, std::ostream& err) {
@@ -169,44 +208,57 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     std::vector<std::string> header;
     Columns columns;
     if (!readBatchHeader(reader, in, method, header, columns, err)) return 2;
+    // `all` computes every method, and its columns carry the method's name.
+    const bool all = &method == &allMethods();
+    if (all) {
+        if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
+            err << "gascalc-cli: " << missing << '\n';
+            return 2;
+        }
+    }
+    std::vector<const Method*> computed;
+    if (all)
+        for (const Method& m : methods()) computed.push_back(&m);
+    else
+        computed.push_back(&method);
+    const auto prefix = [all](const Method* m) { return all ? std::string(m->name) + "_" : std::string(); };
 
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
-    for (const std::string_view r : method.resultNames) outRecord.emplace_back(r);
-    outRecord.emplace_back("error");
-    outRecord.emplace_back("warning");
+    for (const Method* m : computed)
+        for (const std::string_view r : m->resultNames) outRecord.push_back(prefix(m) + std::string(r));
+    for (const char* column : {"error", "warning"})
+        for (const Method* m : computed) outRecord.push_back(prefix(m) + column);
     errno = 0;
     writeCsvRecord(out, outRecord, delimiter);
     if (!out) return writeFailed(err, errno);
 
-    // A worker's own: the scheme, and the row and inputs whose room serves row after row.
-    struct Worker {
-        explicit Worker(const Method& method) : calculator(method) {}
-        Calculator calculator;
-        Record record;
-        Inputs inputs;
-    };
-    // Appends the row's output record to `text`; answers whether the row failed.
+    // Appends the row's output record to `text`: the input fields, each
+    // method's results, then each one's error and each one's warnings; answers
+    // whether the row failed. A method that failed, or a row that could not be
+    // read, leaves the method's results empty.
     auto computeRow = [&](Worker& worker, const Record& row, std::string& text) {
-        std::string error = rowInputs(columns, options, row, worker.inputs);
+        const std::string error = rowInputs(columns, options, row, worker.inputs);
         CsvRecordText record(text, delimiter);
         for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");
-        Warnings warnings;
-        if (error.empty()) {
-            Outcome outcome = worker.calculator.run(worker.inputs, false);
-            for (const auto& [name, result] : outcome.results) {
-                if (!outcome.ok()) record.field("");
-                else if (options.decimalComma) record.field(replaced(result, '.', ','));
-                else record.field(result);
+        if (error.empty()) worker.compute();
+        const auto outcome = [&](std::size_t m) { return error.empty() ? &worker.outcome(m) : nullptr; };
+        for (std::size_t m = 0; m < computed.size(); ++m) {
+            const Outcome* o = outcome(m);
+            for (std::size_t r = 0; r < computed[m]->resultNames.size(); ++r) {
+                if (o == nullptr || !o->ok() || r >= o->results.size()) record.field("");
+                else if (options.decimalComma) record.field(replaced(o->results[r].second, '.', ','));
+                else record.field(o->results[r].second);
             }
-            error = joined(outcome.messages);
-            warnings = std::move(outcome.warnings);
-        } else {
-            for (std::size_t i = 0; i < method.resultNames.size(); ++i) record.field("");
         }
-        const bool failed = !error.empty();
-        record.field(error);
-        record.field(joined(warnings));
+        bool failed = false;
+        for (std::size_t m = 0; m < computed.size(); ++m) {
+            const std::string message = outcome(m) != nullptr ? joined(outcome(m)->messages) : error;
+            failed |= !message.empty();
+            record.field(message);
+        }
+        for (std::size_t m = 0; m < computed.size(); ++m)
+            record.field(outcome(m) != nullptr ? joined(outcome(m)->warnings) : "");
         record.end();
         return failed;
     };

@@ -60,9 +60,14 @@ std::string rowInputs(const Columns& columns, const BatchOptions& options, const
 // `err`, so the rows not read do not vanish unseen.
 bool readFailed(const std::istream& in, std::ostream& err);
 
-// Answers the exit status: 0 every row computed, 1 some row failed, 2 the
-// header is unusable or the input failed to read (reported on `err`), 3 a row
-// could not be written (the batch stops there).
+// One method on every row, or with allMethods() every method of the list on
+// each row's gas state: the input columns, then each method's results, then an
+// error and a warning column per method, the columns headed by the method's
+// name (gost_K, gerg91_z, …, gost_error, …). Rows are computed on
+// options.jobs threads and written in input order, the same bytes whatever
+// the number. Answers the exit status: 0 every row computed, 1 some row
+// failed, 2 the header is unusable or the input failed to read (reported on
+// `err`), 3 a row could not be written (the batch stops there).
 int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options);
 
 }  // namespace gascalc::cli

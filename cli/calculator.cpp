@@ -43,7 +43,7 @@ void Calculator::build() {
     host_.reset();
     host_.emplace();
     auto use = host_->use();
-    panels_ = method_.panels(host_->scheme());
+    panels_ = panelsOf(host_->scheme(), *method_.description);
     defaultTexts_.clear();
     for (const NamedBox& input : panels_.inputs) defaultTexts_.push_back(input.box->text());
     defaultPrecision_ = panels_.precision->currentPosition();
@@ -91,7 +91,7 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     }
     if (fresh_) outcome = attempt(withCells, false);
     lastFailed_ = !outcome.ok();
-    if (method_.warnings != nullptr) method_.warnings(facts(outcome.ok()), outcome.warnings);
+    outcome.warnings = warningsOf(*method_.description, facts(outcome.ok()));
     return outcome;
 }
 

@@ -14,7 +14,7 @@
 
 #include "cli/fresh_start.h"
 #include "cli/methods.h"
-#include "cli/warnings.h"
+#include "methods/warnings.h"
 
 namespace gascalc::cli {
 

@@ -12,12 +12,14 @@
 #include "cli/all_methods.h"
 #include "cli/batch.h"
 #include "cli/calculator.h"
+#include "cli/json.h"
+#include "cli/method_json.h"
 #include "cli/output.h"
 #include "cli/parallel_rows.h"
-#include "cli/text_escape.h"
 #include "cli/typed_value.h"
 #include "cli/usage.h"
 #include "cli/value_text.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 
@@ -49,9 +51,9 @@ int parseJobs(const std::string& text) {
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
     std::optional<int> jobs;
-    if (args.empty()) throw Usage{"no method given (gost, gerg91, nx19 or all)"};
+    if (args.empty()) throw Usage{"no method given (" + methodNames() + ")"};
     p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
-    if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (gost, gerg91, nx19 or all)"};
+    if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (" + methodNames() + ")"};
     std::set<std::string> seen;
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string name = args[i];
@@ -119,35 +121,6 @@ Parsed parse(const std::vector<std::string>& args) {
     return p;
 }
 
-void writeJsonString(std::ostream& out, std::string_view s) {
-    out << '"';
-    for (const char c : s) {
-        if (c == '"' || c == '\\') out << '\\' << c;
-        else if (static_cast<unsigned char>(c) < 0x20) out << ' ';
-        else out << c;
-    }
-    out << '"';
-}
-
-void writeJsonArray(std::ostream& out, const std::vector<std::string>& items) {
-    out << '[';
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out << ',';
-        writeJsonString(out, items[i]);
-    }
-    out << ']';
-}
-
-template <class Pairs>
-void writeJsonPairs(std::ostream& out, const Pairs& pairs) {
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0) out << ',';
-        writeJsonString(out, pairs[i].first);
-        out << ':';
-        writeJsonString(out, pairs[i].second);
-    }
-}
-
 // The results and, with --details, the texts typed for the given values and
 // every cell: as Name=value lines, or for `all` as one line headed by the
 // method, or as one JSON object.
@@ -209,10 +182,7 @@ int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
-    const auto batch = [&](std::istream& rows) {
-        return p.method == &allMethods() ? runAllBatch(rows, out, err, p.batchOptions)
-                                         : runBatch(*p.method, rows, out, err, p.batchOptions);
-    };
+    const auto batch = [&](std::istream& rows) { return runBatch(*p.method, rows, out, err, p.batchOptions); };
     if (p.batchFile == "-") return batch(in);
     const std::string name = shown(p.batchFile);
     // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
@@ -253,6 +223,10 @@ int runArguments(const std::vector<std::string>& args, std::istream& in, std::os
         }
         if (a == "--version") {
             out << "gascalc-cli " << GASCALC_VERSION << '\n';
+            return 0;
+        }
+        if (a == "--methods") {
+            writeMethodList(out);
             return 0;
         }
     }

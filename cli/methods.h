@@ -1,14 +1,15 @@
-// What the command-line tool needs to know of each method's panels: which
-// input box each option types into, which box shows each result, and the
-// hidden cells that --details lists. The calculation itself is the program's
-// own scheme; nothing here computes.
+// The command-line tool's view of the method list (app/method_list.h): each
+// method's option names and the units of their boxes, its result names, and,
+// in a built main scheme, the boxes each option types into and each result
+// and cell is read from. The calculation itself is the program's own scheme;
+// nothing here computes.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "app/main_scheme.h"
-#include "cli/warnings.h"
+#include "methods/description.h"
 
 namespace gascalc::cli {
 
@@ -17,7 +18,7 @@ struct NamedBox {
     THIEdit* box;
 };
 
-// One method's view of a built main scheme.
+// One method's boxes in a built main scheme.
 struct MethodPanels {
     std::vector<NamedBox> inputs;   // by option name
     std::vector<NamedBox> results;  // "z" and "K", or "K"
@@ -33,15 +34,16 @@ struct MethodPanels {
 
 struct Method {
     std::string_view name;
-    std::vector<std::string_view> options;     // input option names, in usage order
-    std::vector<std::string_view> units;       // the unit each of those boxes takes (cli/units.h); "": none
+    std::vector<std::string_view> options;  // input option names, in usage order
+    std::vector<std::string_view> units;    // the unit each of those boxes takes (cli/units.h); "": none
     std::vector<std::string_view> resultNames;
-    MethodPanels (*panels)(app::MainWindow& scheme);
-    WarningCheck warnings;  // what a run's inputs and cells call for
+    const MethodDescription* description;  // null for `all`
 };
 
-// The three methods; null when the name is none of them.
+// The methods of the list; null when the name is none of them.
 const Method* findMethod(std::string_view name);
 const std::vector<Method>& methods();
+
+MethodPanels panelsOf(app::MainWindow& scheme, const MethodDescription& method);
 
 }  // namespace gascalc::cli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/text_escape.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 

@@ -1,14 +1,14 @@
 #include "cli/units.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 
-#include "cli/text_escape.h"
 #include "cli/value_text.h"
 #include "runtime/data.h"
 #include "runtime/edit.h"
+#include "runtime/powers_of_ten.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc::cli {
 
@@ -20,13 +20,13 @@ constexpr Unit kUnits[] = {
     {"MPa", Quantity::Pressure, {1, 6}, {}},
     {"bar", Quantity::Pressure, {1, 5}, {}},
     {"mbar", Quantity::Pressure, {1, 2}, {}},
-    {"atm", Quantity::Pressure, {101325, 0}, {}},
-    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}},
-    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}},
+    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa"},
+    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa"},
+    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa"},
     {"C", Quantity::Temperature, {1, 0}, {27315, -2}},
     {"K", Quantity::Temperature, {1, 0}, {}},
-    {"%", Quantity::Content, {1, -2}, {}},
-    {"frac", Quantity::Content, {1, 0}, {}},
+    {"%", Quantity::Content, {1, -2}, {}, "mol %"},
+    {"frac", Quantity::Content, {1, 0}, {}, "a mole fraction"},
     {"kg/m3", Quantity::Density, {1, 0}, {}},
 };
 constexpr std::string_view kCelsiusSign = "°C";
@@ -86,21 +86,9 @@ Decimal plus(Decimal a, Decimal b) {
     return {a.digits + b.digits, a.exponent};
 }
 
-// 10^0 … 10^27: 5^27 < 2^64, so each is exact in the extended format.
-constexpr int kExactTens = 27;
-const std::array<long double, kExactTens + 1>& tens() {
-    static const auto table = [] {
-        std::array<long double, kExactTens + 1> t{};
-        t[0] = 1;
-        for (int k = 1; k <= kExactTens; ++k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k) - 1] * 10;
-        return t;
-    }();
-    return table;
-}
-
 // x·10^k; a single rounding (a division for k < 0) while |k| ≤ 27.
 long double scaled(long double x, std::int64_t k) {
-    const auto& t = tens();
+    const auto& t = kExactPowersOfTen;
     for (; k > kExactTens && x != 0; k -= kExactTens) x *= t[kExactTens];
     for (; k < -kExactTens && x != 0; k += kExactTens) x /= t[kExactTens];
     if (x == 0) return 0;
@@ -127,6 +115,55 @@ const Unit* findUnit(std::string_view name) {
     for (const Unit& u : kUnits)
         if (u.name == name) return &u;
     return nullptr;
+}
+
+std::span<const Unit> units() { return kUnits; }
+
+std::string_view quantityName(Quantity quantity) {
+    switch (quantity) {
+    case Quantity::Pressure: return "pressure";
+    case Quantity::Temperature: return "temperature";
+    case Quantity::Content: return "contents";
+    case Quantity::Density: return "density";
+    }
+    return {};
+}
+
+std::string decimalText(Decimal d) {
+    std::string digits = std::to_string(d.digits < 0 ? -d.digits : d.digits);
+    if (d.exponent >= 0) {
+        digits.append(static_cast<std::size_t>(d.exponent), '0');
+    } else {
+        const auto point = static_cast<std::size_t>(-d.exponent);
+        if (digits.size() <= point) digits.insert(0, point + 1 - digits.size(), '0');
+        digits.insert(digits.size() - point, 1, '.');
+        while (digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    return d.digits < 0 ? "-" + digits : digits;
+}
+
+std::string unitTable() {
+    constexpr std::size_t kNameWidth = 13;  // "temperature" and two blanks
+    std::string table;
+    for (std::size_t i = 0; i < std::size(kUnits); ++i) {
+        const Unit& u = kUnits[i];
+        const bool first = i == 0 || kUnits[i - 1].quantity != u.quantity;
+        if (first) {
+            table += "  " + std::string(quantityName(u.quantity));
+            table.append(kNameWidth - quantityName(u.quantity).size(), ' ');
+        } else {
+            table += ' ';
+        }
+        table += u.name;
+        if (u.name == "C") table += " (or " + std::string(kCelsiusSign) + ")";
+        if (!u.note.empty()) table += " (" + std::string(u.note) + ")";
+        if (const Unit* in = u.shownIn.empty() ? nullptr : findUnit(u.shownIn))
+            table += " (" + decimalText({u.scale.digits, u.scale.exponent - in->scale.exponent}) + " " +
+                     std::string(in->name) + ")";
+        if (i + 1 == std::size(kUnits) || kUnits[i + 1].quantity != u.quantity) table += '\n';
+    }
+    return table;
 }
 
 std::string unitNames(Quantity quantity) {

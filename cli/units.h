@@ -4,12 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace gascalc::cli {
 
 enum class Quantity { Pressure, Temperature, Content, Density };
+
+// "pressure", "temperature", "contents", "density".
+std::string_view quantityName(Quantity quantity);
 
 // digits × 10^exponent: the unit constants are decimals and stay exact this way.
 struct Decimal {
@@ -22,12 +26,21 @@ struct Unit {
     Quantity quantity;
     Decimal scale;  // one of the unit in the quantity's base unit (Pa, K, mole fraction, kg/m3)
     Decimal zero;   // the unit's zero in the base unit (°C: 273.15 K)
+    std::string_view note = {};     // what it is, where its name does not say ("mol %")
+    std::string_view shownIn = {};  // a unit of a power-of-ten size that tells its own ("Pa" for atm)
 };
 
+// Every unit, those of one quantity together.
+std::span<const Unit> units();
 // The unit written so ("°C" and "C" are one unit); null for any other text.
 const Unit* findUnit(std::string_view name);
 // The units of a quantity as a user writes them: "Pa, kPa, MPa, …".
 std::string unitNames(Quantity quantity);
+// One line a quantity, as --help lists them:
+// "  contents     % (mol %) frac (a mole fraction)".
+std::string unitTable();
+// A decimal as it is written: "0.0980665", "101325".
+std::string decimalText(Decimal d);
 
 // A value read against the units of its option: the unit it carries, or the
 // fallback one (a batch column's) when it carries none. The unit begins at

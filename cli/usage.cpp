@@ -1,8 +1,10 @@
 #include "cli/usage.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "cli/methods.h"
+#include "cli/units.h"
 
 namespace gascalc::cli {
 
@@ -10,7 +12,7 @@ namespace {
 
 constexpr std::size_t kWidth = 100;
 constexpr std::string_view kCommand = "  gascalc-cli ";
-constexpr std::size_t kNameWidth = 6;  // the longest method name
+constexpr std::size_t kNameWidth = 6;  // "METHOD" of the batch line; a longer method name widens its own line
 
 std::string padded(std::string_view s, std::size_t width) {
     std::string out(s);
@@ -30,10 +32,9 @@ std::string commandLine(const Method& m) {
     return line + '\n' + std::string(kCommand.size() + kNameWidth + 1, ' ') + std::string(kOutput.substr(1)) + '\n';
 }
 
-std::string_view unitNote(std::string_view unit) {
-    if (unit == "frac") return " (a mole fraction)";
-    if (unit == "%") return " (mol %)";
-    return "";
+std::string unitNote(std::string_view unit) {
+    const Unit* u = findUnit(unit);
+    return u != nullptr && !u->note.empty() ? " (" + std::string(u->note) + ")" : "";
 }
 
 // "  gerg91  pbar and pgauge MPa, t C, …": neighbouring options of one unit share it.
@@ -51,11 +52,57 @@ std::string unitsLine(const Method& m) {
     return line + '\n';
 }
 
+
+// "three": how many methods `all` runs.
+std::string_view count() {
+    constexpr std::string_view kNumbers[] = {"no",   "one", "two",   "three", "four",
+                                             "five", "six", "seven", "eight", "nine"};
+    return kNumbers[std::min(methods().size(), std::size(kNumbers) - 1)];
+}
+
+// "K=<value> (gost), or z=<value> and K=<value> (gerg91: factor and
+// coefficient; nx19: Zfc and Kc)": the methods grouped by the results they
+// give; where a group holds more than one, what each calls them.
+std::string outputs() {
+    std::vector<std::vector<const Method*>> groups;
+    for (const Method& m : methods()) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.front()->resultNames == m.resultNames; });
+        if (group == groups.end()) groups.push_back({&m});
+        else group->push_back(&m);
+    }
+    std::string text;
+    for (const auto& group : groups) {
+        text += text.empty() ? "" : ", or ";
+        for (std::size_t r = 0; r < group.front()->resultNames.size(); ++r)
+            text += (r == 0 ? "" : " and ") + std::string(group.front()->resultNames[r]) + "=<value>";
+        text += " (";
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            text += (i == 0 ? "" : "; ") + std::string(group[i]->name);
+            if (group.size() == 1) continue;
+            const auto& results = group[i]->description->results;
+            for (std::size_t r = 0; r < results.size(); ++r)
+                text += (r == 0 ? ": " : " and ") + std::string(results[r].term);
+        }
+        text += ")";
+    }
+    return text;
+}
+
+// gost_K, gerg91_z, …: the result columns of `all --batch`.
+std::string allColumns() {
+    std::string text;
+    for (const Method& m : methods())
+        for (const std::string_view r : m.resultNames)
+            text += (text.empty() ? "" : ", ") + std::string(m.name) + "_" + std::string(r);
+    return text;
+}
+
 constexpr const char* kAllAndBatch =
     "  gascalc-cli all    (--pbar V --pgauge V | --pabs V) --t V --density V --co2 V --n2 V [--precision N]\n"
     "                     [--details] [--json]\n"
     "  gascalc-cli METHOD --batch [FILE|-] [--precision N] [--delimiter C] [--decimal-comma] [--jobs N]\n"
-    "  gascalc-cli --help | --version\n"
+    "  gascalc-cli --help | --version | --methods\n"
     "\n"
     "Computes the compressibility of natural gas exactly as the gascalc program does: each value is\n"
     "typed into the method's input box (decimal point, no comma, no blank inside; blanks around it are\n"
@@ -63,19 +110,21 @@ constexpr const char* kAllAndBatch =
     "\n"
     "Units of the boxes, for a value written without a unit:\n";
 
-constexpr const char* kDetails =
+// The rest of the text, around what the method list and the unit table give.
+constexpr const char* kUnits =
     "  precision N: results rounded to 0.1 to the power N, N from 0 to 10 (default 4)\n"
     "\n"
-    "Any value may carry a unit after the number, blanks between allowed, case as written here:\n"
-    "  pressure     Pa kPa MPa bar mbar atm (101325 Pa) kgf/cm2 (0.0980665 MPa) mmHg (133.322387415 Pa)\n"
-    "  temperature  C (or °C) K\n"
-    "  contents     % (mol %) frac (a mole fraction)\n"
-    "  density      kg/m3\n"
+    "Any value may carry a unit after the number, blanks between allowed, case as written here:\n";
+
+constexpr const char* kConversion =
     "The value is converted into the box's unit and typed as 15 significant digits:\n"
     "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
     "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
     "\n"
-    "all runs the three methods on one gas state, each value converted into that method's units (a\n"
+    "all runs the ";
+
+constexpr const char* kAll =
+    " methods on one gas state, each value converted into that method's units (a\n"
     "value a method does not take is left out for it). The whole state is needed; pressures and\n"
     "contents carry a unit, t and density may go without (C, kg/m3). --pabs V alone is the absolute\n"
     "pressure, split as pbar = 101.325 kPa and the rest gauge:\n"
@@ -84,14 +133,20 @@ constexpr const char* kDetails =
     "  gerg91 z=0.9503 K=0.9521\n"
     "  nx19 z=0.9502 K=0.952\n"
     "\n"
-    "Output: K=<value> (gost), or z=<value> and K=<value> (gerg91: factor and coefficient; nx19: Zfc and Kc);\n"
+    "Output: ";
+
+constexpr const char* kOutput =
+    ";\n"
     "  for all one line per method, headed by its name.\n"
     "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
     "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
     "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
     "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
-    "             wins. For all the results are gost_K, gerg91_z, gerg91_K, nx19_z, nx19_K, with an\n"
+    "             wins. For all the results are ";
+
+constexpr const char* kBatch =
+    ", with an\n"
     "             error and a warning column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
     "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
@@ -99,6 +154,9 @@ constexpr const char* kDetails =
     "             its error column and skipped.\n"
     "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
     "             the output is the same, in the same order, whatever N.\n"
+    "  --methods  the list of methods as one JSON object, for scripts: each method's name and titles,\n"
+    "             its options with the units of their boxes, its results and intermediate values, the\n"
+    "             ranges where its equations hold; the options of all; and every unit with its size\n"
     "\n"
     "Inputs no real gas has (an absolute temperature or pressure at or below zero, a density at or below\n"
     "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
@@ -112,12 +170,20 @@ constexpr const char* kDetails =
 
 }  // namespace
 
+std::string methodNames() {
+    std::string text;
+    for (const Method& m : methods()) text += std::string(m.name) + ", ";
+    text.resize(text.size() - 2);
+    return text + " or all";
+}
+
 std::string usageText() {
     std::string text = "Usage:\n";
     for (const Method& m : methods()) text += commandLine(m);
     text += kAllAndBatch;
     for (const Method& m : methods()) text += unitsLine(m);
-    return text + kDetails;
+    return text + kUnits + unitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
+           allColumns() + kBatch;
 }
 
 }  // namespace gascalc::cli

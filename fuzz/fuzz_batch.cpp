@@ -6,7 +6,7 @@
 // failure one of the program's own messages or a description of the row, a
 // method's results empty exactly when its error column is not, and warnings
 // only beside values the row was computed with. A method's batch on two
-// threads (every other input) writes what it writes on one.
+// threads (every other input) writes what it writes on one, `all` too.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::istringstream in(csv);
     std::ostringstream out, err;
-    const int status = all ? runAllBatch(in, out, err, options) : runBatch(method, in, out, err, options);
+    const Method& run = all ? allMethods() : method;
+    const int status = runBatch(run, in, out, err, options);
     FUZZ_CHECK(status >= 0 && status <= 2);
     if (status == 2) {
         FUZZ_CHECK(out.str().empty());
@@ -42,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_CHECK(err.str().empty());
-    if (!all && (data[0] & 0x80) != 0) {
+    if ((data[0] & 0x80) != 0) {
         std::istringstream again(csv);
         std::ostringstream twoThreads, twoErr;
         BatchOptions two = options;
         two.jobs = 2;
-        FUZZ_CHECK(runBatch(method, again, twoThreads, twoErr, two) == status);
+        FUZZ_CHECK(runBatch(run, again, twoThreads, twoErr, two) == status);
         FUZZ_CHECK(twoThreads.str() == out.str() && twoErr.str().empty());
     }
 
@@ -72,12 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t warning;
     };
     std::vector<Group> groups;
-    const std::vector<Method>& run = all ? methods() : std::vector<Method>{method};
-    std::size_t next = width - 2 * run.size();
-    for (const Method& m : run) next -= m.resultNames.size();
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        groups.push_back({next, run[i].resultNames.size(), width - 2 * run.size() + i, width - run.size() + i});
-        next += run[i].resultNames.size();
+    const std::vector<Method>& computed = all ? methods() : std::vector<Method>{method};
+    std::size_t next = width - 2 * computed.size();
+    for (const Method& m : computed) next -= m.resultNames.size();
+    for (std::size_t i = 0; i < computed.size(); ++i) {
+        groups.push_back(
+            {next, computed[i].resultNames.size(), width - 2 * computed.size() + i, width - computed.size() + i});
+        next += computed[i].resultNames.size();
     }
     std::size_t outputRows = 0;
     bool anyError = false;

@@ -42,8 +42,8 @@ THIEdit* MethodPanel::readout(Rect rect) {
                          EditSettings{.initialText = "0", .valueKind = ValueKind::Text, .readOnly = true});
 }
 
-THIMathParse* MethodPanel::formula(int argCount, const char* text) {
-    return make<THIMathParse>(MathParseSettings{.argCount = argCount, .formula = text});
+THIMathParse* MethodPanel::formula(const FormulaText& text) {
+    return make<THIMathParse>(MathParseSettings{.argCount = text.args, .formula = text.text});
 }
 
 THIMath* MethodPanel::math(MathOperation operation, double operand1Default, double operand2Default) {

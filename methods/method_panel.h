@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formula/elements.h"
+#include "methods/formula_text.h"
 #include "runtime/elements.h"
 
 namespace gascalc {
@@ -26,7 +27,7 @@ protected:
     THIEdit* cell(int left, int top, int width = 50);
     // A read-only box that shows a result as text, bold on the result colour.
     THIEdit* readout(Rect rect);
-    THIMathParse* formula(int argCount, const char* text);
+    THIMathParse* formula(const FormulaText& text);
     THIMath* math(MathOperation operation, double operand1Default, double operand2Default);
 
     // The links the wiring names. An argument wired to valueOf(cell) or through

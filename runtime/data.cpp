@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/powers_of_ten.h"
+
 namespace gascalc {
 
 namespace {
@@ -112,17 +114,6 @@ void scaledStepByStep(long double e, std::int64_t& n, int& p) {
     }
 }
 
-// 10^k for k = 0…27, each exact in extended precision (5^27 < 2^64).
-constexpr std::array<long double, 28> kExactPowersOfTen = [] {
-    std::array<long double, 28> t{};
-    long double v = 1;
-    for (long double& power : t) {
-        power = v;
-        v *= 10;
-    }
-    return t;
-}();
-
 // The same digits from one product a × 10^k, where that provably agrees.
 // For 1e-13 ≤ a < 5e12 the step-by-step scaling multiplies by 10 k times in
 // all (the first four at once, exactly) and rounds at most 27 products, each
@@ -140,10 +131,10 @@ bool scaledAtOnce(double a, std::int64_t& n, int& p) {
     // k = 14 − ⌊log10 a⌋, estimated from the binary exponent (off by one at most).
     const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;  // a is normal
     int k = 14 - ((binaryExponent * 1233) >> 12);
-    if (k < 0 || k > 27) return false;
+    if (k < 0 || k > kExactTens) return false;
     long double e = a * kExactPowersOfTen[static_cast<std::size_t>(k)];
     if (e >= 1e15L - 16 && k > 0) e = a * kExactPowersOfTen[static_cast<std::size_t>(--k)];
-    else if (e < 1e14L - 0.25L && k < 27) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
+    else if (e < 1e14L - 0.25L && k < kExactTens) e = a * kExactPowersOfTen[static_cast<std::size_t>(++k)];
     if (!(e >= 1e14L - 0.25L && e < 1e15L - 16)) return false;
     n = nearestInteger(e);
     const long double offset = e - static_cast<long double>(n);  // exact: both lie on the grid of e's last bit

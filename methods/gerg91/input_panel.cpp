@@ -2,6 +2,8 @@
 // settings, then the wiring, one link a line.
 #include "methods/gerg91/input_panel.h"
 
+#include "methods/gerg91/formulas.h"
+
 namespace gascalc {
 
 gerg91::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
@@ -22,7 +24,7 @@ gerg91::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
 
 // The measured inputs and the precision selector, with the elements drawn among them.
 void gerg91::InputPanel::createInputs() {
-    XeFormula = formula(2, "1- %1 - %2");
+    XeFormula = formula(kXeFormula);
     GaugePressureEdit = input("1.2", 10, 75, 60);
     label("Pизб, МРа", {10, 61, 57, 12});
     label("K", {85, 320, 9, 17});
@@ -32,7 +34,7 @@ void gerg91::InputPanel::createInputs() {
     DensityEdit = input("0.68", 225, 35, 110);
     label("Плотность, кг/м3", {225, 18, 94, 17});
     PrecisionEdit = precisionBox();
-    KFormula = formula(3, "round(%2/%1,%3)");
+    KFormula = formula(kKFormula);
     label("СО2, %", {100, 62, 39, 12});
     Co2Edit = input("0.200", 100, 75, 50);
     N2Edit = input("1.000", 155, 75, 45);
@@ -58,14 +60,14 @@ void gerg91::InputPanel::createComposition() {
     label("Xэ", {115, 175, 17, 17});
     label("Zc", {165, 175, 17, 17});
     ZcEdit = cell(165, 195, 50);
-    ZcFormula = formula(3, "1-(0.0741*%1-0.006-0.063*%2-0.0575*%3)^2");
-    MeFormula = formula(5, "(24.05525*%5*%4-28.0135*%1-44.01*%2)/%3");
+    ZcFormula = formula(kZcFormula);
+    MeFormula = formula(kMeFormula);
     MeEdit = cell(215, 195, 50);
     label("Мэ", {215, 175, 19, 17});
     XaReader = make<THIGetData>(4);
     XyReader = make<THIGetData>(5);
     DensityReader = make<THIGetData>(2);
-    HFormula = formula(2, "128.64+47.479*%1");
+    HFormula = formula(kHFormula);
     label("Н", {260, 175, 12, 17});
     HEdit = cell(260, 195, 50);
     TMath = math(MathOperation::Add, 0, 273.15);
@@ -78,42 +80,42 @@ void gerg91::InputPanel::createComposition() {
 void gerg91::InputPanel::createCoefficients() {
     label("B1", {375, 175, 17, 17});
     B1Edit = cell(375, 195, 50);
-    B1Formula = formula(2, "-0.425468 + 2.865 * (0.0010) * %2 - 4.62073*(0.000001)*(%2^2)+(8.77118*(0.0001)-5.56281*(0.000001)*%2+8.8151*(0.000000001)*%2^2)*%1+(-8.24747*(0.0000001)+4.31436*(0.000000001)*%2-6.08319*(0.000000000001)*%2^2)*%1^2");
-    B2Formula = formula(2, "-0.1446+7.4091*(0.0001)*%1-9.1195*(0.0000001)*%1^2");
+    B1Formula = formula(kB1Formula);
+    B2Formula = formula(kB2Formula);
     label("B2", {425, 175, 17, 17});
     B2Edit = cell(425, 195, 50);
-    B23Formula = formula(2, "-0.339693+1.61176*(0.001)*%1-2.04429*(0.000001)*%1^2");
+    B23Formula = formula(kB23Formula);
     label("B23", {475, 175, 22, 17});
     B23Edit = cell(475, 195, 50);
     TReader = make<THIGetData>(11);
     label("B3", {15, 220, 17, 17});
     B3Edit = cell(15, 240, 50);
-    B3Formula = formula(2, "-0.86834+4.0376*(0.001)*%1-5.1657*(0.000001)*%1^2");
-    C1Formula = formula(2, "-0.302488+1.95861*(0.001)*%2-3.16302*(0.000001)*%2^2+(6.46422*(0.0001)-4.22876*(0.000001)*%2+6.88157*(0.000000001)*%2^2)*%1+(-3.32805*(0.0000001)+2.2316*(0.000000001)*%2-3.67713*(0.000000000001)*%2^2)*%1^2");
+    B3Formula = formula(kB3Formula);
+    C1Formula = formula(kC1Formula);
     label("C1", {65, 220, 17, 17});
     C1Edit = cell(65, 240, 50);
-    C2Formula = formula(2, "7.8498*(0.001)-3.9895*(0.00001)*%1+6.1187*(0.00000001)*%1^2");
+    C2Formula = formula(kC2Formula);
     label("C2", {115, 225, 17, 17});
     C2Edit = cell(115, 240, 50);
-    C3Formula = formula(2, "2.0513*(0.001)+3.4888*(0.00001)*%1-8.3703*(0.00000001)*%1^2");
+    C3Formula = formula(kC3Formula);
     label("C3", {160, 220, 17, 17});
     C3Edit = cell(160, 240, 50);
-    C223Formula = formula(2, "5.52066*(0.001)-1.68609*(0.00001)*%1+1.57169*(0.00000001)*%1^2");
+    C223Formula = formula(kC223Formula);
     label("C223", {210, 220, 27, 17});
     C223Edit = cell(210, 240, 50);
-    C233Formula = formula(2, "3.58783*(0.001)+8.06674*(0.000001)*%1-3.25798*(0.00000001)*%1^2");
+    C233Formula = formula(kC233Formula);
     label("C233", {260, 220, 32, 17});
     C233Edit = cell(260, 240, 50);
-    BStarFormula = formula(2, "0.72+1.875*(0.00001)*(320-%1)^2");
+    BStarFormula = formula(kBStarFormula);
     label("B*", {315, 225, 15, 17});
     BStarEdit = cell(310, 240, 50);
-    CStarFormula = formula(2, "0.92+0.0013*(%1-270)");
+    CStarFormula = formula(kCStarFormula);
     label("C*", {360, 225, 15, 17});
     CStarEdit = cell(360, 240, 50);
-    BmFormula = formula(8, "(%3^2)*%4+%3*%1*%8*(%4+%5)-1.73*%3*%2*((%4*%7)^0.5)+(%1^2)*%5+2*%1*%2*%6+(%2^2)*%7");
+    BmFormula = formula(kBmFormula);
     label("Bm", {410, 220, 19, 17});
     BmEdit = cell(410, 240, 50);
-    CmFormula = formula(10, "(%3^3)*%4+3*(%3^2)*%1*%8*(((%4^2)*%5)^(1/3))+2.76*(%3^2)*%2*(((%4^2)*%6)^(1/3))+3*%3*(%1^2)*%8*(((%5^2)*%4)^(1/3))+6.6*%3*%1*%9*((%4*%5*%6)^(1/3))+2.76*%3*(%2^2)*(((%6^2)*%4)^(1/3))+(%1^3)*%5+3*(%1^2)*%2*%7+3*%1*(%2^2)*%10+(%2^3)*%6");
+    CmFormula = formula(kCmFormula);
     label("Cm", {460, 225, 19, 17});
     CmEdit = cell(460, 240, 50);
 }
@@ -121,29 +123,29 @@ void gerg91::InputPanel::createCoefficients() {
 // The cubic in z and its coefficients, from b to z.
 void gerg91::InputPanel::createCubic() {
     XeReader = make<THIGetData>(2);
-    bFormula = formula(2, "(10^3)*%1/(2.7715*%2)");
+    bFormula = formula(kbFormula);
     label("b", {15, 270, 10, 17});
     bEdit = cell(15, 290, 65);
     PabsEdit = cell(15, 150, 50);
     label("Pаб", {15, 130, 23, 17});
     label("MPa", {65, 150, 26, 17});
     PabsMath = math(MathOperation::Add, 0, 273.15);
-    C0Formula = formula(2, "(%2^2)*%1");
+    C0Formula = formula(kC0Formula);
     label("Со", {80, 270, 15, 17});
     C0Edit = cell(80, 290, 65);
-    B0Formula = formula(2, "%2*%1");
+    B0Formula = formula(kB0Formula);
     label("Во", {145, 270, 15, 17});
     B0Edit = cell(145, 290, 65);
-    A1Formula = formula(2, "1+%1");
+    A1Formula = formula(kA1Formula);
     label("А1", {210, 270, 15, 17});
     A1Edit = cell(210, 290, 65);
-    A0Formula = formula(2, "1+1.5*(%2+%1)");
+    A0Formula = formula(kA0Formula);
     label("Ао", {280, 270, 15, 17});
     A0Edit = cell(275, 290, 65);
-    A2Formula = formula(2, "(%2-((%2^2)-(%1^3))^0.5)^(1/3)");
+    A2Formula = formula(kA2Formula);
     label("А2", {340, 270, 15, 17});
     A2Edit = cell(340, 290, 65);
-    zFormula = formula(3, "round(((1+%2)+(%1/%2))/3,%3)");
+    zFormula = formula(kzFormula);
     label("z", {15, 320, 9, 17});
     zEdit = cell(15, 340, 65);
     label("Точность расчета", {225, 60, 94, 12});

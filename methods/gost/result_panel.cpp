@@ -13,7 +13,7 @@ gost::ResultPanel::ResultPanel(THIMultiElement& owner, THIWin* parentControl) {
 }
 
 void gost::ResultPanel::createResult() {
-    GostFormula = formula(kGostInputCount, kGostFormula);
+    GostFormula = formula(kKFormula);
     GostResultEdit = readout({5, 15, 335, 20});
 }
 

@@ -8,6 +8,7 @@
 //                  temperature (°C), CO2 mole fraction, rounding step
 #pragma once
 
+#include "methods/gost/formulas.h"
 #include "methods/method_panel.h"
 
 namespace gascalc {
@@ -33,11 +34,6 @@ private:
 }  // namespace gost
 
 // The five values the formula reads, one outer data input each.
-inline constexpr std::uint16_t kGostInputCount = 5;
-
-// K = 1.00185 + p·(0.0523625 − 20.5799/T − 0.244369·xCO2), with p the absolute
-// pressure in MPa and T the absolute temperature, rounded to the step.
-inline constexpr const char* kGostFormula =
-    "round((1.00185+(%1*13.595+(%2*10000))*0.00000980665*(0.0523625-20.5799/(273.15+%3)-0.244369*%4)),%5)";
+inline constexpr std::uint16_t kGostInputCount = gost::kKFormula.args;
 
 }  // namespace gascalc

@@ -4,15 +4,19 @@
 // joins the three and, outside them all, extrapolates one of its branches.
 #pragma once
 
+#include "methods/warnings.h"
+
 namespace gascalc::nx19 {
 
 // 0 ≤ Ра ≤ 2 with 0 ≤ dТа ≤ 0.3;
 // 0 ≤ Ра < 1.3 with −0.25 ≤ dТа < 0;
-// 1.3 ≤ Ра < 2 with −0.21 ≤ dТа < 0.
-constexpr bool hasDefinedF(double pa, double dta) {
-    if (dta >= 0) return pa >= 0 && pa <= 2 && dta <= 0.3;
-    if (pa >= 0 && pa < 1.3) return dta >= -0.25;
-    return pa >= 1.3 && pa < 2 && dta >= -0.21;
+// 1.3 ≤ Ра < 2 with −0.21 ≤ dТа < 0;
+// in the cells Pa and dTa at working conditions, PaStd and dTaStd at standard ones.
+const Ranges& fRanges();
+
+inline bool hasDefinedF(double pa, double dta) {
+    const double state[] = {pa, dta};
+    return fRanges().contain(state);
 }
 
 }  // namespace gascalc::nx19

@@ -1,19 +1,8 @@
 #include "methods/nx19/input_panel.h"
 
+#include "methods/nx19/formulas.h"
+
 namespace gascalc {
-
-namespace {
-
-// F by the range of dТа and Ра, all three branches in one text: the formula
-// language has no conditional, so each branch is weighted by its 0-or-1 range
-// test, and abs() keeps the root of the dТа ≥ 0 branch defined when dТа < 0.
-constexpr const char* kFFormula =
-    "(%2>=0)*(75*10^(-5)*%1^2.3/2.718282^(20*%2)+11*10^(-4)*abs(%2)^0.5*(%1*(2.17-%1+1.4*abs(%2)^0.5))^2)"
-    "+(%2<0)*(%1<1.3)*(75*10^(-5)*%1^2.3*(2-2.718282^(20*%2))+1.317*%1*(1.69-%1^2)*%2^4)"
-    "+(%2<0)*(%1>=1.3)*(75*10^(-5)*%1^2.3*(2-2.718282^(20*%2))+0.455*(1.3-%1)*(1.69*2^1.25-%1^2)"
-    "*(%2*(0.03249+18.028*%2^2)+%2^2*(2.0167+%2^2*(42.844+200*%2^2))))";
-
-}  // namespace
 
 nx19::InputPanel::InputPanel(THIMultiElement& owner, THIWin* parentControl) {
     Nx19InputBox = makeInputBox(parentControl, "Исходные данные");
@@ -85,32 +74,32 @@ void nx19::InputPanel::createCells() {
 
 void nx19::InputPanel::createCalculation() {
     CalcHub = make<THIHub>(7, 1);
-    PabsFormula = formula(2, "(%1 + %2)*0.0980665");
-    PpkFormula = formula(3, "2.9585*(1.608-0.05994*%1+%2/100-0.392*%3/100)");
-    PaFormula = formula(2, "0.6714*(%1/%2)+0.0147");
+    PabsFormula = formula(kPabsFormula);
+    PpkFormula = formula(kPpkFormula);
+    PaFormula = formula(kPaFormula);
     TMath = math(MathOperation::Add, 0, 273.15);
-    TpkFormula = formula(3, "88.25*(0.9915+1.759*%1-%2/100-1.681*%3/100)");
-    TaFormula = formula(2, "0.71892*%1/%2+0.0007");
-    DTaFormula = formula(1, "%1-1.09");
-    FFormula = formula(2, kFFormula);
-    Q1Formula = formula(1, "%1^5/(%1^2*(6.60756*%1-4.42646)+3.22706)");
-    QoFormula = formula(2, "(%1^2*(1.77218-0.8879*%1)+0.305131)*%2/%1^4");
-    VoFormula = formula(4, "%1*(%2-%1^2)+0.1*%2*%3*(%4-1)");
-    V1Formula = formula(2, "2*%1/3-%2^2");
-    V2Formula = formula(2, "(%1+(%1^2+%2^3)^0.5)^(1/3)");
-    ZfcFormula = formula(6, "round((1+0.00132/%1^3.25)^2/(%2/%3-%3+%4)*%5/10,%6)");
-    TpkStdFormula = formula(3, "88.25*(0.9915+1.759*%1-%2/100-1.681*%3/100)");
-    PaStdFormula = formula(1, "0.6714*0.101325/%1+0.0147");
-    TaStdFormula = formula(1, "0.71892*293.15/%1+0.0007");
-    DTaStdFormula = formula(1, "%1-1.09");
-    FStdFormula = formula(2, kFFormula);
-    Q1StdFormula = formula(1, "%1^5/(%1^2*(6.60756*%1-4.42646)+3.22706)");
-    QoStdFormula = formula(2, "(%2^2*(1.77218-0.8879*%2)+0.305131)*%1/%2^4");
-    VoStdFormula = formula(4, "%1*(%2-%1^2)+0.1*%2*%3*(%4-1)");
-    V1StdFormula = formula(2, "2*%2/3-%1^2");
-    V2StdFormula = formula(2, "(%1+(%1^2+%2^3)^0.5)^(1/3)");
-    ZcFormula = formula(5, "(1+0.00132/(%1^3.25))^2/(%2/%3-%3+%4)*%5/10");
-    KcFormula = formula(3, "round(%1/%2,%3)");
+    TpkFormula = formula(kTpkFormula);
+    TaFormula = formula(kTaFormula);
+    DTaFormula = formula(kDTaFormula);
+    FFormula = formula(kFFormula);
+    Q1Formula = formula(kQ1Formula);
+    QoFormula = formula(kQoFormula);
+    VoFormula = formula(kVoFormula);
+    V1Formula = formula(kV1Formula);
+    V2Formula = formula(kV2Formula);
+    ZfcFormula = formula(kZfcFormula);
+    TpkStdFormula = formula(kTpkFormula);
+    PaStdFormula = formula(kPaStdFormula);
+    TaStdFormula = formula(kTaStdFormula);
+    DTaStdFormula = formula(kDTaFormula);
+    FStdFormula = formula(kFFormula);
+    Q1StdFormula = formula(kQ1Formula);
+    QoStdFormula = formula(kQoStdFormula);
+    VoStdFormula = formula(kVoFormula);
+    V1StdFormula = formula(kV1StdFormula);
+    V2StdFormula = formula(kV2Formula);
+    ZcFormula = formula(kZcFormula);
+    KcFormula = formula(kKcFormula);
 
     PrecisionBase = make<THIMemory>(TData::string("0.1"));
     PrecisionMath = math(MathOperation::Power, 0, 0);
@@ -233,7 +222,9 @@ void nx19::InputPanel::wireWorkingChain() {
     ZfcFormula->resultEvent = setTextOf(ZfcEdit);
 }
 
-// Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc.
+// Rows 15 to 26: the same quantities at 0.101325 MPa and 293.15 K, then Кc;
+// step for step the working chain's, QoStd and V1Std with their two arguments
+// the other way round (formulas.h lays both chains side by side and says why).
 void nx19::InputPanel::wireStandardChain() {
     ZfcEdit->changeEvent = calcOf(TpkStdFormula);
     TpkStdFormula->argSources[0] = relay(DensityReader, 2);

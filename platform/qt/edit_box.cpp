@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/widget_view.h"
 

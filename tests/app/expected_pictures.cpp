@@ -94,9 +94,9 @@ int render(gascalc::app::MainWindow& scheme, const QString& dir) {
         const char* name;
         THIWin* button;
         THIMultiElement* results;
-    } methods[] = {{"gost", scheme.GostCalcButton, scheme.GostResultPanel},
-                   {"gerg91", scheme.GergCalcButton, scheme.GergResultPanel},
-                   {"nx19", scheme.Nx19CalcButton, scheme.Nx19ResultPanel}};
+    } methods[] = {{"gost", scheme.method("gost").CalcButton, scheme.method("gost").ResultPanel},
+                   {"gerg91", scheme.method("gerg91").CalcButton, scheme.method("gerg91").ResultPanel},
+                   {"nx19", scheme.method("nx19").CalcButton, scheme.method("nx19").ResultPanel}};
     for (int i = 0; i < 3; ++i) {
         const auto& m = methods[i];
         r.click(("tab" + std::to_string(i)).c_str(), *tabs->tabBar(), tabs->tabBar()->tabRect(i).center());

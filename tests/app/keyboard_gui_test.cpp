@@ -49,22 +49,23 @@ protected:
     std::vector<QWidget*> stopsOf(int tab) const {
         std::vector<const THIWin*> controls;
         if (tab == 0) {
-            auto& in = scheme->GostInputPanel->built<gost::InputPanel>();
-            auto& out = scheme->GostResultPanel->built<gost::ResultPanel>();
-            controls = {in.Co2FractionEdit, in.TemperatureEdit,   in.GaugePressureEdit, in.BarometricPressureEdit,
-                        in.PrecisionEdit,   in.PrecisionScroll,   scheme->GostCalcButton, out.GostResultEdit};
+            auto& in = scheme->method("gost").InputPanel->built<gost::InputPanel>();
+            auto& out = scheme->method("gost").ResultPanel->built<gost::ResultPanel>();
+            controls = {in.Co2FractionEdit, in.TemperatureEdit, in.GaugePressureEdit,
+                        in.BarometricPressureEdit, in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("gost").CalcButton, out.GostResultEdit};
         } else if (tab == 1) {
-            auto& in = scheme->GergInputPanel->built<gerg91::InputPanel>();
-            auto& out = scheme->GergResultPanel->built<gerg91::ResultPanel>();
-            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
-                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
-                        scheme->GergCalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
+            auto& in = scheme->method("gerg91").InputPanel->built<gerg91::InputPanel>();
+            auto& out = scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
+            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,   in.GaugePressureEdit,
+                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("gerg91").CalcButton, out.CoefficientResultEdit, out.FactorResultEdit};
         } else {
-            auto& in = scheme->Nx19InputPanel->built<nx19::InputPanel>();
-            auto& out = scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
-            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,     in.GaugePressureEdit,
-                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit,   in.PrecisionScroll,
-                        scheme->Nx19CalcButton,    out.CoefficientResultEdit, out.FactorResultEdit};
+            auto& in = scheme->method("nx19").InputPanel->built<nx19::InputPanel>();
+            auto& out = scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>();
+            controls = {in.BarometricPressureEdit, in.TemperatureEdit, in.DensityEdit,   in.GaugePressureEdit,
+                        in.Co2Edit,                in.N2Edit,          in.PrecisionEdit, in.PrecisionScroll,
+                        scheme->method("nx19").CalcButton, out.CoefficientResultEdit, out.FactorResultEdit};
         }
         std::vector<QWidget*> stops{tabRow()};
         for (const THIWin* c : controls) stops.push_back(widget(c));
@@ -106,7 +107,7 @@ TEST_F(KeyboardOnScreen, NoControlOutOfSightKeepsTheFocus) {
     EXPECT_NE(std::find(gost.begin(), gost.end(), focused()), gost.end()) << "starts on a control out of sight";
 
     auto* temperature = qobject_cast<QLineEdit*>(
-        widget(scheme->GostInputPanel->built<gost::InputPanel>().TemperatureEdit));
+        widget(scheme->method("gost").InputPanel->built<gost::InputPanel>().TemperatureEdit));
     temperature->setFocus(Qt::MouseFocusReason);
     chooseTab(1);
     EXPECT_EQ(focused(), tabRow());

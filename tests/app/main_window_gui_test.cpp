@@ -28,9 +28,13 @@
 #include "methods/nx19/result_panel.h"
 #include "tests/app/on_screen.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc {
 namespace {
+
+using testing::pinned;
+using testing::pinnedResult;
 
 using testing::widget;
 
@@ -41,10 +45,10 @@ using testing::OnScreen;
 class MainWindowOnScreen : public testing::SchemeOnScreen {
 protected:
     gost::InputPanel& gostInput() {
-        return scheme->GostInputPanel->built<gost::InputPanel>();
+        return scheme->method("gost").InputPanel->built<gost::InputPanel>();
     }
     gost::ResultPanel& gostResult() {
-        return scheme->GostResultPanel->built<gost::ResultPanel>();
+        return scheme->method("gost").ResultPanel->built<gost::ResultPanel>();
     }
     // Whether the user sees `element` at this point of the main window.
     ::testing::AssertionResult seenAt(const THIWin* element, QPoint point) const {
@@ -66,11 +70,12 @@ const QPoint kInputPoint{50, 60}, kButtonPoint{100, 145}, kResultPoint{50, 175},
 
 TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
     const auto& s = *scheme;
+    const auto &gost = s.method("gost"), &gerg = s.method("gerg91"), &nx19 = s.method("nx19");
     ASSERT_TRUE(widget(s.MainForm)->isVisible());
-    const THIWin* const order[] = {s.BannerButton,           boxOf(s.GostResultPanel), boxOf(s.GergResultPanel),
-                                   boxOf(s.GostInputPanel),  boxOf(s.GergInputPanel),  boxOf(s.Nx19InputPanel),
-                                   boxOf(s.Nx19ResultPanel), s.GostCalcButton,         s.GergCalcButton,
-                                   s.Nx19CalcButton,         s.MethodTabs};
+    const THIWin* const order[] = {s.BannerButton,          boxOf(gost.ResultPanel), boxOf(gerg.ResultPanel),
+                                   boxOf(gost.InputPanel),  boxOf(gerg.InputPanel),  boxOf(nx19.InputPanel),
+                                   boxOf(nx19.ResultPanel), gost.CalcButton,         gerg.CalcButton,
+                                   nx19.CalcButton,         s.MethodTabs};
     std::vector<QWidget*> expected;
     for (const THIWin* w : order)
         if (w != nullptr) expected.push_back(widget(w));
@@ -80,33 +85,33 @@ TEST_F(MainWindowOnScreen, StartUpViewStacksAsTheSchemeSays) {
         if (auto* w = qobject_cast<QWidget*>(*it)) fromTop.push_back(w);
     EXPECT_EQ(fromTop, expected);
 
-    EXPECT_TRUE(seenAt(boxOf(s.GostInputPanel), kInputPoint));
-    EXPECT_TRUE(seenAt(s.GostCalcButton, kButtonPoint));
-    EXPECT_TRUE(seenAt(boxOf(s.GostResultPanel), kResultPoint));
+    EXPECT_TRUE(seenAt(boxOf(s.method("gost").InputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(s.method("gost").CalcButton, kButtonPoint));
+    EXPECT_TRUE(seenAt(boxOf(s.method("gost").ResultPanel), kResultPoint));
     EXPECT_TRUE(seenAt(s.BannerButton, kBannerPoint));
 }
 
 TEST_F(MainWindowOnScreen, CalculateWithTheStepper) {
     auto& in = gostInput();
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+    click(scheme->method("gost").CalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K"));
 
     QWidget* stepper = widget(in.PrecisionScroll);
     QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.001");
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.996");
+    click(scheme->method("gost").CalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 3, "K"));
 
     for (int i = 0; i < 5; ++i) QTest::keyClick(stepper, Qt::Key_Up);
     EXPECT_EQ(textOf(in.PrecisionEdit), "1");
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "1");
+    click(scheme->method("gost").CalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 0, "K"));
 
     for (int i = 0; i < 12; ++i) QTest::keyClick(stepper, Qt::Key_Down);
     EXPECT_EQ(qobject_cast<QScrollBar*>(stepper)->value(), 10);
     EXPECT_EQ(textOf(in.PrecisionEdit), "0.0000000001");
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961391285");
+    click(scheme->method("gost").CalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 10, "K"));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -122,46 +127,49 @@ TEST_F(MainWindowOnScreen, TypingIntoTheBoxes) {
     QTest::keyClick(gauge, Qt::Key_Backspace);
     EXPECT_EQ(gauge->text(), "0");  // an emptied box shows 0
     EXPECT_EQ(gauge->selectedText(), "0");
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9999");
+    click(scheme->method("gost").CalcButton);
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K", {{"pgauge", "0"}}));
 }
 
 TEST_F(MainWindowOnScreen, AbsoluteZeroShowsTheErrorAndKeepsTheResult) {
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     retype(gostInput().TemperatureEdit, "-273.15");
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "-273.15");
-    click(scheme->GostCalcButton);
-    EXPECT_EQ(boxes, std::vector<std::string>{
-                         "String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83"});
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9961");
+    click(scheme->method("gost").CalcButton);
+    const int position = pinned("fails", "gost", 4, {{"t", "-273.15"}}).positions.at(0);
+    EXPECT_EQ(boxes, std::vector<std::string>{"String-Debug: Ошибка вычисления в элементе MathParser\r\nОбнаружена в "
+                                              "позиции " + std::to_string(position)});
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K"));
 }
 
 TEST_F(MainWindowOnScreen, SwitchingTabsRaisesAndKeepsEveryText) {
     retype(gostInput().TemperatureEdit, "20");
-    click(scheme->GostCalcButton);
+    click(scheme->method("gost").CalcButton);
     const struct {
         int tab;
         THIButton* button;
-    } cases[] = {{2, scheme->Nx19CalcButton}, {1, scheme->GergCalcButton}, {0, scheme->GostCalcButton}};
+    } cases[] = {{2, scheme->method("nx19").CalcButton},
+                 {1, scheme->method("gerg91").CalcButton},
+                 {0, scheme->method("gost").CalcButton}};
     for (const auto& c : cases) {
         selectTab(c.tab);
         EXPECT_TRUE(seenAt(c.button, kButtonPoint)) << c.tab;
         EXPECT_TRUE(seenAt(scheme->BannerButton, kBannerPoint)) << c.tab;
     }
-    EXPECT_TRUE(seenAt(boxOf(scheme->GostInputPanel), kInputPoint));
-    EXPECT_TRUE(seenAt(boxOf(scheme->GostResultPanel), kResultPoint));
+    EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").InputPanel), kInputPoint));
+    EXPECT_TRUE(seenAt(boxOf(scheme->method("gost").ResultPanel), kResultPoint));
     EXPECT_EQ(textOf(gostInput().TemperatureEdit), "20");
-    EXPECT_EQ(textOf(gostResult().GostResultEdit), "0.9965");
+    EXPECT_EQ(textOf(gostResult().GostResultEdit), pinnedResult("gost", 4, "K", {{"t", "20"}}));
 }
 
 // The GERG-91 mod tab: the user picks it and clicks the "Расчитать" on view.
 class Gerg91OnScreen : public MainWindowOnScreen {
 protected:
     gerg91::InputPanel& in() {
-        return scheme->GergInputPanel->built<gerg91::InputPanel>();
+        return scheme->method("gerg91").InputPanel->built<gerg91::InputPanel>();
     }
     gerg91::ResultPanel& out() {
-        return scheme->GergResultPanel->built<gerg91::ResultPanel>();
+        return scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
     }
 };
 
@@ -170,26 +178,26 @@ TEST_F(Gerg91OnScreen, ChooseTheTabAndCalculate) {
     EXPECT_TRUE(seenAt(in().GergInputBox, kInputPoint));
     EXPECT_TRUE(seenAt(out().GergResultBox, kResultPoint));
     QWidget* button = client()->childAt(kButtonPoint);
-    ASSERT_EQ(button, widget(scheme->GergCalcButton));
+    ASSERT_EQ(button, widget(scheme->method("gerg91").CalcButton));
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.97");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9719");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("gerg91", 4, "z"));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("gerg91", 4, "K"));
 
     retype(in().GaugePressureEdit, "12");
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.7624");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.7639");
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("gerg91", 4, "z", {{"pgauge", "12"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("gerg91", 4, "K", {{"pgauge", "12"}}));
     EXPECT_TRUE(boxes.empty());
 }
 
 // The value cells are shown widgets that lie below the input box's height and are clipped away.
 TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
     selectTab(1);
-    click(scheme->GergCalcButton);
+    click(scheme->method("gerg91").CalcButton);
     auto* z = qobject_cast<QLineEdit*>(widget(in().zEdit));
     EXPECT_TRUE(z->isVisible());
     EXPECT_TRUE(z->visibleRegion().isEmpty());
-    EXPECT_EQ(z->text().toStdString(), "0.97");
+    EXPECT_EQ(z->text().toStdString(), pinnedResult("gerg91", 4, "z"));
     EXPECT_FALSE(widget(in().GaugePressureEdit)->visibleRegion().isEmpty());
 }
 
@@ -197,10 +205,10 @@ TEST_F(Gerg91OnScreen, CellsAreClippedNotHidden) {
 class Nx19OnScreen : public MainWindowOnScreen {
 protected:
     nx19::InputPanel& in() {
-        return scheme->Nx19InputPanel->built<nx19::InputPanel>();
+        return scheme->method("nx19").InputPanel->built<nx19::InputPanel>();
     }
     nx19::ResultPanel& out() {
-        return scheme->Nx19ResultPanel->built<nx19::ResultPanel>();
+        return scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>();
     }
 };
 
@@ -210,15 +218,15 @@ TEST_F(Nx19OnScreen, ChooseTypeAndCalculate) {
     EXPECT_TRUE(seenAt(out().Nx19ResultBox, kResultPoint));
 
     retype(in().TemperatureEdit, "0");
-    click(scheme->Nx19CalcButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.9972");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.9992");
+    click(scheme->method("nx19").CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("nx19", 4, "z", {{"t", "0"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("nx19", 4, "K", {{"t", "0"}}));
 
     QTest::keyClick(widget(in().PrecisionScroll), Qt::Key_Up);
     EXPECT_EQ(textOf(in().PrecisionEdit), "0.001");
-    click(scheme->Nx19CalcButton);
-    EXPECT_EQ(textOf(out().FactorResultEdit), "0.997");
-    EXPECT_EQ(textOf(out().CoefficientResultEdit), "0.999");
+    click(scheme->method("nx19").CalcButton);
+    EXPECT_EQ(textOf(out().FactorResultEdit), pinnedResult("nx19", 3, "z", {{"t", "0"}}));
+    EXPECT_EQ(textOf(out().CoefficientResultEdit), pinnedResult("nx19", 3, "K", {{"t", "0"}}));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -272,9 +280,9 @@ TEST_F(ProgramOnScreen, StartCalculateEveryMethodAndClose) {
             EXPECT_EQ(button->text().toStdString(), "Расчитать");
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        const auto& gost = s.GostResultPanel->built<gost::ResultPanel>();
-        const auto& gerg = s.GergResultPanel->built<gerg91::ResultPanel>();
-        const auto& nx19 = s.Nx19ResultPanel->built<nx19::ResultPanel>();
+        const auto& gost = s.method("gost").ResultPanel->built<gost::ResultPanel>();
+        const auto& gerg = s.method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
+        const auto& nx19 = s.method("nx19").ResultPanel->built<nx19::ResultPanel>();
         for (const THIEdit* box : {gost.GostResultEdit, gerg.FactorResultEdit, gerg.CoefficientResultEdit,
                                    nx19.FactorResultEdit, nx19.CoefficientResultEdit})
             results.push_back(textOf(box));

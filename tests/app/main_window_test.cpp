@@ -14,6 +14,7 @@
 #include "methods/gost/result_panel.h"
 #include "platform/services.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc {
 namespace {
@@ -43,8 +44,8 @@ protected:
 // The main scheme built quietly and started, without windows.
 class MainWindow : public ::testing::Test, public testing::MainScheme {
 protected:
-    gost::InputPanel& gostInput() { return scheme->GostInputPanel->built<gost::InputPanel>(); }
-    gost::ResultPanel& gostResult() { return scheme->GostResultPanel->built<gost::ResultPanel>(); }
+    gost::InputPanel& gostInput() { return scheme->method("gost").InputPanel->built<gost::InputPanel>(); }
+    gost::ResultPanel& gostResult() { return scheme->method("gost").ResultPanel->built<gost::ResultPanel>(); }
     // The control the user sees at a point of the main window.
     THIWin* at(int x, int y) const { return scheme->MainForm->childAt(x, y); }
     // The main window's children from the top down.
@@ -67,16 +68,39 @@ constexpr int kButtonX = 100, kButtonY = 145;
 constexpr int kResultX = 50, kResultY = 175;
 constexpr int kBannerX = 100, kBannerY = 210;
 
+// The 25 elements in the order the main scheme creates them: the visual
+// controls' stacking order and the order in which the scheme frees them.
+TEST_F(MainWindow, CreatesItsElementsInTheirOrder) {
+    const auto& s = *scheme;
+    const auto& gost = s.method("gost");
+    const auto& gerg = s.method("gerg91");
+    const auto& nx19 = s.method("nx19");
+    const std::vector<const Element*> expected = {
+        s.MainForm,       nx19.ResultPanel, nx19.InputPanel,  s.HelpMenu,         s.AboutWindow,
+        s.HelpDispatch,   s.LicenceWindow,  s.MethodDispatch, gerg.InputPanel,    gost.InputPanel,
+        gerg.ResultPanel, gerg.ButtonHub,   gost.TabHub,      gerg.TabHub,        gost.ResultPanel,
+        nx19.TabHub,      s.BannerRaiseHub, s.WebLink,        s.BannerPanel,      nx19.ButtonHub,
+        s.MethodTabs,     nx19.CalcButton,  gerg.CalcButton,  gost.CalcButton,    s.BannerButton,
+    };
+    std::vector<const Element*> created;
+    s.forEachOwnElement([&](Element& e) { created.push_back(&e); });
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(gost.ButtonHub, nullptr);  // GOST's button calculates and shows through its result panel
+    EXPECT_EQ(s.MethodTabs->tabs(),
+              (std::vector<std::string>{"Расчет по ГОСТ 8.563.2-97", "Расчет по GERG-91", "Расчет по NX-19"}));
+}
+
 TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
     const auto& s = *scheme;
+    const auto &gost = s.method("gost"), &gerg = s.method("gerg91"), &nx19 = s.method("nx19");
     EXPECT_EQ(stackFromTop(),
-              present({s.BannerButton, boxOf(s.GostResultPanel), boxOf(s.GergResultPanel), boxOf(s.GostInputPanel),
-                       boxOf(s.GergInputPanel), boxOf(s.Nx19InputPanel), boxOf(s.Nx19ResultPanel), s.GostCalcButton,
-                       s.GergCalcButton, s.Nx19CalcButton, s.MethodTabs}));
+              present({s.BannerButton, boxOf(gost.ResultPanel), boxOf(gerg.ResultPanel), boxOf(gost.InputPanel),
+                       boxOf(gerg.InputPanel), boxOf(nx19.InputPanel), boxOf(nx19.ResultPanel), gost.CalcButton,
+                       gerg.CalcButton, nx19.CalcButton, s.MethodTabs}));
     EXPECT_TRUE(s.MainForm->visible());
-    EXPECT_EQ(at(kInputX, kInputY), boxOf(s.GostInputPanel));
-    EXPECT_EQ(at(kButtonX, kButtonY), s.GostCalcButton);
-    EXPECT_EQ(at(kResultX, kResultY), boxOf(s.GostResultPanel));
+    EXPECT_EQ(at(kInputX, kInputY), boxOf(s.method("gost").InputPanel));
+    EXPECT_EQ(at(kButtonX, kButtonY), s.method("gost").CalcButton);
+    EXPECT_EQ(at(kResultX, kResultY), boxOf(s.method("gost").ResultPanel));
     EXPECT_EQ(at(kBannerX, kBannerY), s.BannerButton);
     EXPECT_EQ(s.MethodTabs->selectedIndex(), 0);
     EXPECT_FALSE(boxOf(s.AboutWindow)->visible());
@@ -84,8 +108,8 @@ TEST_F(MainWindow, StartsWithGostOnTopAndTheBannerAboveIt) {
 }
 
 TEST_F(MainWindow, CalculateShowsTheGostCoefficient) {
-    scheme->GostCalcButton->clicked();
-    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9961");
+    scheme->method("gost").CalcButton->clicked();
+    EXPECT_EQ(gostResult().GostResultEdit->text(), testing::pinnedResult("gost", 4, "K"));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -96,9 +120,9 @@ TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
         THIButton* button;
         THIMultiElement *input, *result;
     } cases[] = {
-        {2, s.Nx19CalcButton, s.Nx19InputPanel, s.Nx19ResultPanel},
-        {1, s.GergCalcButton, s.GergInputPanel, s.GergResultPanel},
-        {0, s.GostCalcButton, s.GostInputPanel, s.GostResultPanel},
+        {2, s.method("nx19").CalcButton, s.method("nx19").InputPanel, s.method("nx19").ResultPanel},
+        {1, s.method("gerg91").CalcButton, s.method("gerg91").InputPanel, s.method("gerg91").ResultPanel},
+        {0, s.method("gost").CalcButton, s.method("gost").InputPanel, s.method("gost").ResultPanel},
     };
     for (const auto& c : cases) {
         s.MethodTabs->tabSelected(c.tab);
@@ -119,26 +143,27 @@ TEST_F(MainWindow, TabRaisesItsMethodAndTheBanner) {
 TEST_F(MainWindow, EnterRunsTheMethodOnViewAndCtrlTabChoosesAnother) {
     using platform::FormKey;
     auto& form = *scheme->MainForm;
-    const auto& gerg = scheme->GergResultPanel->built<gerg91::ResultPanel>();
-    testing::type(gostInput().TemperatureEdit, "25");
+    const auto& gerg = scheme->method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
+    const std::string& atTwenty = testing::pinnedResult("gost", 4, "K", {{"t", "20"}});
+    testing::type(gostInput().TemperatureEdit, "20");
     EXPECT_FALSE(gostInput().TemperatureEdit->enterPressed());
     EXPECT_TRUE(form.keyPressed(FormKey::Enter));
-    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9969");
+    EXPECT_EQ(gostResult().GostResultEdit->text(), atTwenty);
 
     EXPECT_TRUE(form.keyPressed(FormKey::NextTab));
     EXPECT_EQ(scheme->MethodTabs->selectedIndex(), 1);
-    EXPECT_EQ(at(kButtonX, kButtonY), scheme->GergCalcButton);
+    EXPECT_EQ(at(kButtonX, kButtonY), scheme->method("gerg91").CalcButton);
     EXPECT_TRUE(form.keyPressed(FormKey::Enter));
-    EXPECT_EQ(gerg.CoefficientResultEdit->text(), "0.9719");
-    EXPECT_EQ(gerg.FactorResultEdit->text(), "0.97");
+    EXPECT_EQ(gerg.CoefficientResultEdit->text(), testing::pinnedResult("gerg91", 4, "K"));
+    EXPECT_EQ(gerg.FactorResultEdit->text(), testing::pinnedResult("gerg91", 4, "z"));
 
     for (const int tab : {0, 2}) {
         EXPECT_TRUE(form.keyPressed(FormKey::PreviousTab));
         EXPECT_EQ(scheme->MethodTabs->selectedIndex(), tab);
     }
-    EXPECT_EQ(at(kButtonX, kButtonY), scheme->Nx19CalcButton);
-    EXPECT_EQ(at(kInputX, kInputY), boxOf(scheme->Nx19InputPanel));
-    EXPECT_EQ(gostResult().GostResultEdit->text(), "0.9969");
+    EXPECT_EQ(at(kButtonX, kButtonY), scheme->method("nx19").CalcButton);
+    EXPECT_EQ(at(kInputX, kInputY), boxOf(scheme->method("nx19").InputPanel));
+    EXPECT_EQ(gostResult().GostResultEdit->text(), atTwenty);
     EXPECT_FALSE(form.keyPressed(FormKey::Escape));  // the main window stays
     EXPECT_TRUE(boxes.empty());
 }
@@ -146,9 +171,9 @@ TEST_F(MainWindow, EnterRunsTheMethodOnViewAndCtrlTabChoosesAnother) {
 TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {
     gostInput().TemperatureEdit->userEdited("20", 2);
     gostInput().PrecisionScroll->clickUpArrow();
-    scheme->GostCalcButton->clicked();
+    scheme->method("gost").CalcButton->clicked();
     const std::string result = gostResult().GostResultEdit->text();
-    EXPECT_EQ(result, "0.997");
+    EXPECT_EQ(result, testing::pinnedResult("gost", 3, "K", {{"t", "20"}}));
 
     scheme->MethodTabs->tabSelected(2);
     scheme->MethodTabs->tabSelected(1);
@@ -181,7 +206,7 @@ TEST_F(MainWindow, ClosingHidesEverythingAndGoesQuiet) {
     EXPECT_FALSE(isLive());
     EXPECT_FALSE(scheme->MainForm->visible());
     EXPECT_FALSE(boxOf(scheme->AboutWindow)->visible());
-    scheme->GostCalcButton->clicked();  // nothing is delivered any more
+    scheme->method("gost").CalcButton->clicked();  // nothing is delivered any more
     EXPECT_EQ(gostResult().GostResultEdit->text(), "0");
 }
 
@@ -243,15 +268,15 @@ TEST_F(Entry, RunStartsLiveAndEndsQuiet) {
     const int rc = app::runMainScheme([&](app::MainWindow& s) {
         live = isLive();
         visible = s.MainForm->visible();
-        s.GostCalcButton->clicked();
-        result = s.GostResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
+        s.method("gost").CalcButton->clicked();
+        result = s.method("gost").ResultPanel->built<gost::ResultPanel>().GostResultEdit->text();
         s.MainForm->closeRequested();
         return 7;
     });
     EXPECT_EQ(rc, 7);
     EXPECT_TRUE(live);
     EXPECT_TRUE(visible);
-    EXPECT_EQ(result, "0.9961");
+    EXPECT_EQ(result, testing::pinnedResult("gost", 4, "K"));
     EXPECT_FALSE(isLive());
 }
 

@@ -35,6 +35,14 @@ inline THIWin* boxOf(const THIMultiElement* holder) {
     return holder->connector ? holder->connector->scheme->mainControl : nullptr;
 }
 
+// A cell of a method's input panel by the name --details gives it; null for none.
+inline THIEdit* cellNamed(const app::MainWindow& scheme, std::string_view method, std::string_view name) {
+    const app::MethodElements& m = scheme.method(method);
+    for (const CellDescription& cell : m.description->cells)
+        if (cell.name == name) return cell.box(*m.InputPanel);
+    return nullptr;
+}
+
 // The main scheme under a runtime of its own that is current while this
 // lives; message boxes and shell requests are collected.
 class MainScheme {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The shipped gascalc-cli: a batch on several threads writes the bytes of a
-# batch on one, read from a file or from a pipe, with the same exit status.
+# batch on one, read from a file or from a pipe, with the same exit status;
+# for one method and for all.
 program=$1
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
@@ -38,22 +39,26 @@ quotes=$(printf '%2000s' | sed 's/ /x""/g')  # a doubled quote at every place ar
     done
     printf '"open,1,0.7,1,1\n3,4,0.7,1,1\n'
 } > "$dir/odd.csv"
-for method in gerg91 nx19; do
-    "$program" "$method" --batch "$dir/odd.csv" --jobs 1 > "$dir/one.csv" 2> "$dir/one.err"
+# all takes the whole gas state, its pressures and contents with units.
+sed '1s/^pgauge,/pabs[MPa],/; 1s/co2,n2/co2[%],n2[%]/' "$dir/odd.csv" > "$dir/odd-all.csv"
+sed '1s/^pgauge,/pabs[MPa],/; 1s/co2,n2/co2[%],n2[%]/' "$dir/in.csv" > "$dir/in-all.csv"
+input() { if [ "$1" = all ]; then echo "$dir/$2-all.csv"; else echo "$dir/$2.csv"; fi; }
+for method in gerg91 nx19 all; do
+    "$program" "$method" --batch "$(input "$method" odd)" --jobs 1 > "$dir/one.csv" 2> "$dir/one.err"
     one=$?
-    cat "$dir/odd.csv" | "$program" "$method" --batch --jobs 3 > "$dir/three.csv" 2> "$dir/three.err"
+    cat "$(input "$method" odd)" | "$program" "$method" --batch --jobs 3 > "$dir/three.csv" 2> "$dir/three.err"
     three=$?
     [ "$one" -eq 1 ] && [ "$three" -eq 1 ] || { echo "FAIL: $method: status $one, $three on awkward records"; exit 1; }
     grep -q 'lines 2187–2188: unterminated quoted field' "$dir/one.csv" || { echo "FAIL: $method: no open quote at the end"; exit 1; }
     cmp "$dir/one.csv" "$dir/three.csv" && cmp "$dir/one.err" "$dir/three.err" ||
         { echo "FAIL: $method: awkward records differ on 1 and 3 threads"; exit 1; }
 done
-for method in gerg91 nx19; do
-    "$program" "$method" --batch "$dir/in.csv" --jobs 1 > "$dir/one.csv"
+for method in gerg91 nx19 all; do
+    "$program" "$method" --batch "$(input "$method" in)" --jobs 1 > "$dir/one.csv"
     one=$?
-    cat "$dir/in.csv" | "$program" "$method" --batch > "$dir/all.csv"
+    cat "$(input "$method" in)" | "$program" "$method" --batch > "$dir/all.csv"
     all=$?
-    "$program" "$method" --batch "$dir/in.csv" --jobs 5 > "$dir/five.csv"
+    "$program" "$method" --batch "$(input "$method" in)" --jobs 5 > "$dir/five.csv"
     five=$?
     [ "$one" -eq 1 ] || { echo "FAIL: $method: status $one, expected 1 (some rows are malformed)"; exit 1; }
     [ "$all" -eq "$one" ] && [ "$five" -eq "$one" ] || { echo "FAIL: $method: status $one, $all, $five"; exit 1; }

@@ -8,6 +8,7 @@
 
 #include "app/version.h"
 #include "tests/cli/command_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc::cli {
 namespace {
@@ -202,7 +203,7 @@ TEST(Batch, EchoedHeaderNamesAreEscapedAndCut) {
 
 // Many chunks' worth of rows of every kind (good, failing in the calculation,
 // malformed, blank, with their own precision) give the same bytes and the
-// same status on any number of threads as on one.
+// same status on any number of threads as on one, for one method and for all.
 TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
     struct Case {
         const char* method;
@@ -216,6 +217,10 @@ TEST(Batch, AnyNumberOfJobsGivesTheOutputOfOne) {
          {}},
         {"nx19", "pgauge;t;density", {"1;2;0,7", "70;40;0,68", "1;2", "5;-10;0,72"}, {"--decimal-comma"}},
         {"gost", "t,co2", {"15,0.01", "20,1e999", "-10,0.02", "40,0"}, {"--precision", "2"}},
+        {"all", "pabs[MPa],t[K],density,co2[%],n2[%],precision",
+         {"2.001,270,0.6799,0.0668,0.8858,", "15.1005,275.15,0.68,0.2,1,10", "2,270 bar,0.68,0.2,1,", "",
+          "1.7e308,270,0.68,0.2,1,", "0.1,100,0.7,1,1,3"},
+         {}},
     };
     for (const Case& c : cases) {
         std::string input = std::string(c.header) + "\n";
@@ -487,6 +492,48 @@ TEST(Usage, HelpAndVersion) {
     const Ran version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("gascalc-cli ") + GASCALC_VERSION + "\n");
+}
+
+// The list of methods for scripts: one JSON object with each method's options
+// and the units of their boxes, results, cells and ranges, all's options and
+// every unit's size; asked for anywhere among the arguments, as --version.
+TEST(Usage, MethodsListsWhatEachMethodTakesAndGives) {
+    const Ran listed = run({"--methods"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out.rfind("{\"methods\":[\n{\"name\":\"gost\",\"title\":\"GOST 8.563.2-97\",", 0), 0u) << listed.out;
+    for (const char* fact :
+         {"\"options\":[{\"name\":\"pbar\",\"unit\":\"mmHg\"},{\"name\":\"pgauge\",\"unit\":\"kgf/cm2\"},"
+          "{\"name\":\"t\",\"unit\":\"C\"},{\"name\":\"co2\",\"unit\":\"frac\"}]",
+          "\"results\":[{\"name\":\"z\",\"symbol\":\"Zфc\"},{\"name\":\"K\",\"symbol\":\"Кc\"}]",
+          "\"details\":[\"Pabs\",\"Ppk\",\"Pa\",",
+          "\"ranges\":[{\"where\":\"F is defined\",\"symbols\":[\"Ра\",\"dТа\"],\"states\":[{\"name\":\"\",\"cells\":"
+          "[\"Pa\",\"dTa\"]},{\"name\":\"standard state\",\"cells\":[\"PaStd\",\"dTaStd\"]}],\"regions\":"
+          "[[{\"from\":0,\"from_included\":true,\"to\":2,\"to_included\":true},{\"from\":0,\"from_included\":true,"
+          "\"to\":0.3,\"to_included\":true}],[{\"from\":0,\"from_included\":true,\"to\":1.3,\"to_included\":false},"
+          "{\"from\":-0.25,\"from_included\":true,\"to\":0,\"to_included\":false}],",
+          "\"all\":{\"options\":[{\"name\":\"pbar\",\"unit\":null},{\"name\":\"pgauge\",\"unit\":null},"
+          "{\"name\":\"pabs\",\"unit\":null},{\"name\":\"t\",\"unit\":\"C\"},",
+          "{\"name\":\"kgf/cm2\",\"quantity\":\"pressure\",\"scale\":98066.5,\"zero\":0}",
+          "{\"name\":\"C\",\"quantity\":\"temperature\",\"scale\":1,\"zero\":273.15}",
+          "{\"name\":\"%\",\"quantity\":\"contents\",\"scale\":0.01,\"zero\":0}"})
+        EXPECT_NE(listed.out.find(fact), std::string::npos) << fact;
+    EXPECT_EQ(run({"nx19", "--t", "abc", "--methods"}).out, listed.out);
+}
+
+// The figures this file pins: a method's results on typed inputs at a step.
+TEST(SingleRun, PinnedFigures) {
+    const std::vector<const testing::Pinned*> figures = testing::pinnedBy("tests/cli/command_test.cpp");
+    ASSERT_FALSE(figures.empty());
+    for (const testing::Pinned* p : figures) {
+        std::vector<std::string> args = {p->method, "--precision", std::to_string(p->step)};
+        for (const auto& [option, text] : p->inputs) args.insert(args.end(), {"--" + option, text});
+        ASSERT_EQ(p->kind, "results");
+        std::string expected;
+        for (const auto& [name, text] : p->figures) expected += name + "=" + text + "\n";
+        const Ran r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, expected);
+    }
 }
 
 TEST(SingleRun, DetailsAndJson) {

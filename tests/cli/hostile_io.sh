@@ -71,6 +71,9 @@ head -c $big /dev/zero | tr '\0' '\r' | run_measured "carriage returns only" 2 "
 long_rows() { echo t; yes "$(head -c 60000 /dev/zero | tr '\0' 1)" | head -n 270; }
 long_rows | run_measured "long rows, a job a core" 1 "$program" gost --batch
 long_rows | run_measured "long rows, eight jobs" 1 "$program" gost --batch --jobs 8
+# all: a scheme for each method on each thread, the same bounds on the rows in flight.
+long_states() { echo pabs,t,density,co2,n2; yes "2MPa,2,0.68$(head -c 60000 /dev/zero | tr '\0' 0),1%,1%" | head -n 270; }
+long_states | run_measured "long rows of all, eight jobs" 0 "$program" all --batch --jobs 8
 
 [ "$failures" = 0 ] || exit 1
 echo "all passed"

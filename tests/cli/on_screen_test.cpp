@@ -50,33 +50,33 @@ struct Panel {
 
 Panel panelOf(app::MainWindow& s, const std::string& method) {
     if (method == "gost") {
-        auto& in = s.GostInputPanel->built<gost::InputPanel>();
-        auto& out = s.GostResultPanel->built<gost::ResultPanel>();
+        auto& in = s.method("gost").InputPanel->built<gost::InputPanel>();
+        auto& out = s.method("gost").ResultPanel->built<gost::ResultPanel>();
         return {0,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"co2", in.Co2FractionEdit}},
                 {out.GostResultEdit},
                 in.PrecisionScroll,
-                s.GostCalcButton};
+                s.method("gost").CalcButton};
     }
     if (method == "gerg91") {
-        auto& in = s.GergInputPanel->built<gerg91::InputPanel>();
-        auto& out = s.GergResultPanel->built<gerg91::ResultPanel>();
+        auto& in = s.method("gerg91").InputPanel->built<gerg91::InputPanel>();
+        auto& out = s.method("gerg91").ResultPanel->built<gerg91::ResultPanel>();
         return {1,
                 {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
                  {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
                 {out.FactorResultEdit, out.CoefficientResultEdit},
                 in.PrecisionScroll,
-                s.GergCalcButton};
+                s.method("gerg91").CalcButton};
     }
-    auto& in = s.Nx19InputPanel->built<nx19::InputPanel>();
-    auto& out = s.Nx19ResultPanel->built<nx19::ResultPanel>();
+    auto& in = s.method("nx19").InputPanel->built<nx19::InputPanel>();
+    auto& out = s.method("nx19").ResultPanel->built<nx19::ResultPanel>();
     return {2,
             {{"pbar", in.BarometricPressureEdit}, {"pgauge", in.GaugePressureEdit}, {"t", in.TemperatureEdit},
              {"density", in.DensityEdit}, {"co2", in.Co2Edit}, {"n2", in.N2Edit}},
             {out.FactorResultEdit, out.CoefficientResultEdit},
             in.PrecisionScroll,
-            s.Nx19CalcButton};
+            s.method("nx19").CalcButton};
 }
 
 // A message box's two lines joined by a space, as the command prints it.

@@ -30,7 +30,7 @@ std::optional<std::string> stateOf(Element& element) {
 TEST(Reach, ARunChangesNothingBeyondItsPanelsAndTheMainScheme) {
     for (const Method& method : methods()) {
         MainScheme main;
-        const MethodPanels panels = method.panels(*main.scheme);
+        const MethodPanels panels = panelsOf(*main.scheme, *method.description);
         std::set<const Element*> reached;
         const auto add = [&reached](Element& e) { reached.insert(&e); };
         main.scheme->forEachOwnElement(add);

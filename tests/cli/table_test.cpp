@@ -204,14 +204,32 @@ struct Ran {
     std::string err;
 };
 
-// The scratch directory `name` in the test's working directory, with the
-// table's files in its folder work/.
-fs::path scratch(const std::string& name, const Table& table) {
-    const fs::path dir = fs::absolute(name);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "work");
-    for (const auto& [file, bytes] : table.files) write(dir / "work" / fs::path(std::u8string(file.begin(), file.end())), bytes);
-    return dir;
+// A directory of its own in the system's temporary directory, removed with
+// all it holds when the test ends: the tests write nowhere in the source tree.
+class Scratch {
+public:
+    explicit Scratch(const std::string& name) {
+        std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make " << pattern;
+        path_ = pattern;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The table's files in the scratch directory's folder work/.
+void addFiles(const Scratch& scratch, const Table& table) {
+    const fs::path work = scratch.path() / "work";
+    fs::create_directories(work);
+    for (const auto& [file, bytes] : table.files) write(work / fs::path(std::u8string(file.begin(), file.end())), bytes);
 }
 
 Ran runOnLinux(const Case& c, const fs::path& dir) {
@@ -296,7 +314,9 @@ std::vector<Case> randomCases(int rows, int singles) {
 TEST(CaseTable, EachCaseEndsWithItsStatusOnLinux) {
     const Table table = readTable(GASCALC_CASES);
     ASSERT_FALSE(table.cases.empty());
-    const fs::path dir = scratch("cli_cases_linux", table);
+    const Scratch scratch("gascalc-cases");
+    addFiles(scratch, table);
+    const fs::path& dir = scratch.path();
     for (const Case& c : table.cases) {
         const Ran ran = runOnLinux(c, dir);
         EXPECT_EQ(ran.status, c.status) << c.where << "\n" << ran.err;
@@ -326,8 +346,13 @@ std::optional<Wine> windowsBuild() {
     setenv("WINEDEBUG", "-all", 1);
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no offer to install Mono or Gecko
     setenv("LC_ALL", "C.UTF-8", 1);  // wine reads file names and a terminal in the locale's character set
-    const char* wine = std::getenv("WINE");
-    return Wine{dir, wine != nullptr ? wine : "/usr/lib/wine/wine64"};
+    const char* wineVariable = std::getenv("WINE");
+    Wine wine{dir, wineVariable != nullptr ? wineVariable : "/usr/lib/wine/wine64"};
+    // A prefix made by the first program a test starts may not start that
+    // program's children yet; one made beforehand does.
+    if (!fs::exists(dir / "wineprefix" / "drive_c" / "windows"))
+        runProgram({wine.wine, "wineboot", "--init"}, dir, "/dev/null", "/dev/null", "/dev/null");
+    return wine;
 }
 
 constexpr const char* kNoWindowsBuild = "GASCALC_WINDOWS_BUILD not set: `make test-windows` runs this";
@@ -340,7 +365,9 @@ TEST(OnWindows, TheToolWritesWhatTheLinuxToolWrites) {
     std::vector<Case> cases = table.cases;
     for (Case& c : randomCases(200, 4)) cases.push_back(std::move(c));
 
-    const fs::path dir = scratch("cli_cases_windows", table);
+    const Scratch scratch("gascalc-cases-windows");
+    addFiles(scratch, table);
+    const fs::path& dir = scratch.path();
     std::vector<Ran> onLinux;
     for (std::size_t n = 0; n < cases.size(); ++n) {
         onLinux.push_back(runOnLinux(cases[n], dir));
@@ -389,9 +416,8 @@ TEST(OnWindows, ThePackageHoldsTheToolAReadmeAndTheLicence) {
     const std::optional<Wine> windows = windowsBuild();
     if (!windows) GTEST_SKIP() << kNoWindowsBuild;
     const std::string name = std::string("gascalc-cli-") + GASCALC_VERSION + "-win64";
-    const fs::path dir = fs::absolute("windows_package");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const Scratch scratch("gascalc-windows-package");
+    const fs::path& dir = scratch.path();
     ASSERT_EQ(runProgram({GASCALC_CMAKE, "-E", "tar", "xf", (windows->build / (name + ".zip")).string()}, dir,
                          "/dev/null", dir / "tar.out", dir / "tar.err"),
               0) << contents(dir / "tar.err");

@@ -193,10 +193,11 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
                           "pabs[MPa];t[K];density;co2[%];n2[%]\n"
                           "2,001;270;0,6799;0,0668;0,8858\n"
                           "15,1005;275,15;0,68;0,2;1\n"
-                          "2;270 bar;0,68;0,2;1\n");
+                          "2;270 bar;0,68;0,2;1\n"
+                          "1,7e308;270;0,68;0,2;1\n");
     EXPECT_EQ(batch.status, 1);
     const Records rows = records(batch.out);
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"pabs[MPa]", "t[K]", "density", "co2[%]", "n2[%]", "gost_K",
                                                  "gerg91_z", "gerg91_K", "nx19_z", "nx19_K", "gost_error",
                                                  "gerg91_error", "nx19_error", "gost_warning",
@@ -212,6 +213,14 @@ TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
     const std::string described = "line 4: t takes C (or °C), K, not 'bar'";
     EXPECT_EQ(std::vector<std::string>(rows[3].begin() + 5, rows[3].end()),
               (std::vector<std::string>{"", "", "", "", "", described, described, described, "", "", ""}));
+    // A gauge pressure beyond what GOST's and NX-19 mod's boxes in kgf/cm2
+    // hold fails those two alone, and their results stay in their own columns.
+    const std::string beyond = "pgauge: the value lies beyond what the box takes";
+    ASSERT_EQ(rows[4].size(), rows[0].size());
+    EXPECT_EQ(rows[4][5] + rows[4][8] + rows[4][9], "");
+    EXPECT_EQ(rows[4][10], beyond);
+    EXPECT_EQ(rows[4][12], beyond);
+    EXPECT_FALSE(rows[4][11].empty());  // GERG-91 mod takes the value in MPa and fails in its formulas
 
     const Ran partial = run({"all", "--batch"}, "pgauge[MPa],t,density,co2[%],n2[%]\n1,2,0.7,0.1,1\n");
     EXPECT_EQ(partial.status, 2);

@@ -102,9 +102,12 @@ for program in gascalc gascalc-cli; do
   [ "$(echo "$help" | options)" = "$(echo "$text" | options)" ] ||
     fail "$program.1 options differ from --help: $(echo "$text" | options | tr '\n' ' ')"
 done
-# The units and the output as --help states them, word for word.
+# The units and the output as --help states them, word for word, for every
+# method of the tool's list.
 cli_page=$(render "$root/share/man/man1/gascalc-cli.1") || exit 1
-"$cli" --help | sed -n 's/^  \(gost\|gerg91\|nx19\) /\1 /p; s/^Output: //p' | sed 's/  */ /g' |
+methods=$("$cli" --methods | sed -n 's/^{"name":"\([^"]*\)","title".*/\1/p' | paste -sd '|')
+[ -n "$methods" ] || fail "gascalc-cli --methods names no method"
+"$cli" --help | sed -En "s/^  ($methods) /\1 /p; s/^Output: //p" | sed 's/  */ /g' |
   while IFS= read -r line; do
     echo "$cli_page" | grep -qF "$line" || fail "gascalc-cli.1 lacks: $line"
   done || exit 1

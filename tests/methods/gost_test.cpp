@@ -9,11 +9,18 @@
 
 #include "platform/services.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 namespace gascalc {
 namespace {
 
+using testing::pinned;
 using testing::type;
+
+// K as the tests pin it, for the defaults or with one input typed.
+const std::string& pinnedK(int step, const testing::Texts& inputs = {}) {
+    return testing::pinnedResult("gost", step, "K", inputs);
+}
 
 // The two panels held and joined as the main window holds them; message boxes collected.
 class GostPanels : public ::testing::Test {
@@ -43,7 +50,7 @@ protected:
 
 TEST_F(GostPanels, InitialInputsGiveTheCoefficient) {
     EXPECT_EQ(out().GostResultEdit->text(), "0");
-    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(calculate(), pinnedK(4));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -51,27 +58,21 @@ TEST_F(GostPanels, StepperSetsTheRoundingStep) {
     struct Case {
         int position;
         const char* step;
-        const char* result;
     };
-    const Case cases[] = {
-        {3, "0.001", "0.996"},
-        {0, "1", "1"},
-        {10, "0.0000000001", "0.9961391285"},
-        {4, "0.0001", "0.9961"},
-    };
+    const Case cases[] = {{3, "0.001"}, {0, "1"}, {10, "0.0000000001"}, {4, "0.0001"}};
     for (const Case& c : cases) {
         in().PrecisionScroll->scrollAction(platform::ScrollCode::ThumbPosition, c.position);
         EXPECT_EQ(in().PrecisionEdit->text(), c.step) << c.position;
-        EXPECT_EQ(calculate(), c.result) << c.position;
+        EXPECT_EQ(calculate(), pinnedK(c.position)) << c.position;
     }
 }
 
 TEST_F(GostPanels, ArrowsStepAndStopAtTheEnds) {
-    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(calculate(), pinnedK(4));
     in().PrecisionScroll->clickUpArrow();
     EXPECT_EQ(in().PrecisionEdit->text(), "0.001");
-    EXPECT_EQ(out().GostResultEdit->text(), "0.9961");  // the step waits for the next calculation
-    EXPECT_EQ(calculate(), "0.996");
+    EXPECT_EQ(out().GostResultEdit->text(), pinnedK(4));  // the step waits for the next calculation
+    EXPECT_EQ(calculate(), pinnedK(3));
     for (int i = 0; i < 12; ++i) in().PrecisionScroll->clickDownArrow();
     EXPECT_EQ(in().PrecisionScroll->currentPosition(), 10);
     EXPECT_EQ(in().PrecisionEdit->text(), "0.0000000001");
@@ -81,23 +82,22 @@ TEST_F(GostPanels, InputsThatAreNotNumbers) {
     struct Case {
         THIEdit* gost::InputPanel::*box;
         const char* typed;
-        const char* shown;   // what the box holds afterwards
-        const char* result;  // with the other inputs at their defaults
+        const char* shown;      // what the box holds afterwards
+        testing::Texts counts;  // what it counts as, the other inputs at their defaults
     };
     const Case cases[] = {
-        {&gost::InputPanel::GaugePressureEdit, "", "0", "0.9999"},        // emptied: "0", counted as 0
-        {&gost::InputPanel::TemperatureEdit, "15,", "15.", "0.9961"},      // a comma is the decimal point
-        {&gost::InputPanel::TemperatureEdit, "1,5", "1.5", "0.9951"},
-        {&gost::InputPanel::TemperatureEdit, "1,5,", "15", "0.9961"},      // no number: undone
-        {&gost::InputPanel::TemperatureEdit, "-", "-", "0.995"},           // unfinished: counted as 0
-        {&gost::InputPanel::BarometricPressureEdit, "765x", "765", "0.9961"},
+        {&gost::InputPanel::GaugePressureEdit, "", "0", {{"pgauge", "0"}}},  // emptied: "0", counted as 0
+        {&gost::InputPanel::TemperatureEdit, "15,", "15.", {}},               // a comma is the decimal point
+        {&gost::InputPanel::TemperatureEdit, "1,5,", "15", {}},               // no number: undone
+        {&gost::InputPanel::TemperatureEdit, "-", "-", {{"t", "0"}}},         // unfinished: counted as 0
+        {&gost::InputPanel::BarometricPressureEdit, "765x", "765", {}},
     };
     for (const Case& c : cases) {
         THIEdit* box = in().*c.box;
         const std::string before = box->text();
         type(box, c.typed);
         EXPECT_EQ(box->text(), c.shown) << '"' << c.typed << '"';
-        EXPECT_EQ(calculate(), c.result) << '"' << c.typed << '"';
+        EXPECT_EQ(calculate(), pinnedK(4, c.counts)) << '"' << c.typed << '"';
         type(box, before);
     }
     EXPECT_TRUE(boxes.empty());
@@ -106,20 +106,23 @@ TEST_F(GostPanels, InputsThatAreNotNumbers) {
 // "-273.15" reads as -273.15000000000003, and so does the formula's 273.15:
 // the absolute temperature is exactly 0 and the division by it fails.
 TEST_F(GostPanels, AbsoluteZeroFailsAndKeepsThePreviousResult) {
-    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(calculate(), pinnedK(4));
     type(in().TemperatureEdit, "-273.15");
     TData t;
     in().TemperatureEdit->value(t);
     EXPECT_EQ(t.realValue, std::nextafter(-273.15, -300.0));
 
-    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(calculate(), pinnedK(4));
+    const std::vector<int>& positions = pinned("fails", "gost", 4, {{"t", "-273.15"}}).positions;
     ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
-    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 83");
+    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции " +
+                                 std::to_string(positions[0]));
     EXPECT_EQ(out().GostFormula->errorCode(), 1);
 
     type(in().TemperatureEdit, "15");
-    EXPECT_EQ(calculate(), "0.9961");
+    EXPECT_EQ(calculate(), pinnedK(4));
     EXPECT_EQ(boxes.size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "methods/nx19/result_panel.h"
 #include "platform/services.h"
 #include "tests/app/scheme_fixture.h"
+#include "tests/validation/pinned.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ Reference reference(const Gas& g) {
 // ---- the fixture ----
 
 using testing::Box;
+using testing::pinned;
+using testing::Texts;
 using testing::type;
 
 // Counts the change notifications of a cell and hands each one on unchanged.
@@ -80,10 +83,10 @@ class Nx19Panels : public ::testing::Test, public testing::MainScheme {
 protected:
     void SetUp() override { scheme->MethodTabs->tabSelected(2); }
 
-    nx19::InputPanel& in() { return scheme->Nx19InputPanel->built<nx19::InputPanel>(); }
-    nx19::ResultPanel& out() { return scheme->Nx19ResultPanel->built<nx19::ResultPanel>(); }
+    nx19::InputPanel& in() { return scheme->method("nx19").InputPanel->built<nx19::InputPanel>(); }
+    nx19::ResultPanel& out() { return scheme->method("nx19").ResultPanel->built<nx19::ResultPanel>(); }
 
-    void calculate() { scheme->Nx19CalcButton->clicked(); }
+    void calculate() { scheme->method("nx19").CalcButton->clicked(); }
     void enter(const Gas& g) {
         type(in().BarometricPressureEdit, formatReal(g.barometric));
         type(in().GaugePressureEdit, formatReal(g.gauge));
@@ -99,28 +102,30 @@ protected:
     std::string factor() { return out().FactorResultEdit->text(); }
     std::string coefficient() { return out().CoefficientResultEdit->text(); }
     static double number(const THIEdit* cell) { return parseReal(cell->text()); }
+    // The results shown are those the tests pin for these inputs at this step.
+    void expectPinnedResults(int step, const Texts& inputs = {}) {
+        const testing::Pinned& p = pinned("results", "nx19", step, inputs);
+        EXPECT_EQ(factor(), p.figure("z")) << "step " << step;
+        EXPECT_EQ(coefficient(), p.figure("K")) << "step " << step;
+    }
 };
 
 TEST_F(Nx19Panels, DefaultInputsShowFactorAndCoefficient) {
     EXPECT_EQ(factor(), "0");
     EXPECT_EQ(coefficient(), "0");
     calculate();
-    EXPECT_EQ(factor(), "0.9978");
-    EXPECT_EQ(coefficient(), "0.9998");
-    EXPECT_NEAR(in().ZcFormula->lastResult(), 0.9979911, 5e-8);
+    expectPinnedResults(4);
+    EXPECT_TRUE(testing::agrees(formatReal(in().ZcFormula->lastResult()), pinned("cells", "nx19", 4).figure("Zc")));
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Nx19Panels, FirstStageOfTheDefaults) {
     calculate();
-    EXPECT_EQ(in().PabsEdit->text(), "0.11113091913");
-    EXPECT_EQ(in().PpkEdit->text(), "4.627076249");
-    EXPECT_NEAR(number(in().PaEdit), 0.0308254, 5e-8);
-    EXPECT_EQ(in().TEdit->text(), "293.15");
-    EXPECT_NEAR(number(in().TpkEdit), 195.1537114, 5e-8);
-    EXPECT_NEAR(number(in().TaEdit), 1.0806251, 5e-8);
-    EXPECT_NEAR(number(in().DTaEdit), -0.0093749, 5e-8);
-    EXPECT_NEAR(number(in().PaStdEdit), 0.0294025, 5e-8);
+    for (const auto& [name, text] : pinned("cells", "nx19", 4).figures) {
+        const THIEdit* cell = testing::cellNamed(*scheme, "nx19", name);
+        ASSERT_NE(cell, nullptr) << name;
+        EXPECT_TRUE(testing::agrees(cell->text(), text)) << name << " = " << cell->text() << ", pinned " << text;
+    }
     EXPECT_EQ(in().TaStdEdit->text(), in().TaEdit->text());  // t = 20 °C is the standard 293.15 K
 }
 
@@ -129,24 +134,20 @@ TEST_F(Nx19Panels, ChangedInputsAndAnUnchangedZc) {
     calculate();
     const std::string zc = in().ZcEdit->text();
     struct Case {
-        const char* name;
         THIEdit* nx19::InputPanel::*box;
-        const char* text;
-        const char* factor;
-        const char* coefficient;
+        Texts typed;
     };
     const Case cases[] = {
-        {"t = 0", &nx19::InputPanel::TemperatureEdit, "0", "0.9972", "0.9992"},
-        {"gauge 10", &nx19::InputPanel::GaugePressureEdit, "10", "0.9784", "0.9804"},
+        {&nx19::InputPanel::TemperatureEdit, {{"t", "0"}}},
+        {&nx19::InputPanel::GaugePressureEdit, {{"pgauge", "10"}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.typed[0].first);
         Gas defaults;
         enter(defaults);
-        type(in().*c.box, c.text);
+        type(in().*c.box, c.typed[0].second);
         calculate();
-        EXPECT_EQ(factor(), c.factor);
-        EXPECT_EQ(coefficient(), c.coefficient);
+        expectPinnedResults(4, c.typed);
         EXPECT_EQ(in().ZcEdit->text(), zc);
     }
     type(in().BarometricPressureEdit, "0.5");
@@ -160,10 +161,9 @@ TEST_F(Nx19Panels, PrecisionStepperSetsTheStepOfTheNextCalculation) {
     calculate();
     in().PrecisionScroll->clickUpArrow();
     EXPECT_EQ(in().PrecisionEdit->text(), "0.001");
-    EXPECT_EQ(factor(), "0.9978");  // no recalculation until the button
+    EXPECT_EQ(factor(), testing::pinnedResult("nx19", 4, "z"));  // no recalculation until the button
     calculate();
-    EXPECT_EQ(factor(), "0.998");
-    EXPECT_EQ(coefficient(), "1");
+    expectPinnedResults(3);
 
     in().PrecisionScroll->clickDownArrow();
     in().PrecisionScroll->clickDownArrow();
@@ -202,8 +202,7 @@ TEST_F(Nx19Panels, SecondPressRerunsEveryStep) {
     for (int press = 1; press <= 2; ++press) {
         calculate();
         for (std::size_t i = 0; i < std::size(cells); ++i) EXPECT_EQ(counters[i].count, press) << "row " << i + 1;
-        EXPECT_EQ(factor(), "0.9978");
-        EXPECT_EQ(coefficient(), "0.9998");
+        expectPinnedResults(4);
     }
 }
 
@@ -216,17 +215,20 @@ TEST_F(Nx19Panels, NegativePressureStopsTheChainAfterRowSeven) {
     type(in().GaugePressureEdit, "-10");
     type(in().TemperatureEdit, "30");
     calculate();
+    const std::vector<int>& positions =
+        pinned("fails", "nx19", 4, {{"pbar", "0"}, {"pgauge", "-10"}, {"t", "30"}}).positions;
     ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "String-Debug");
     EXPECT_EQ(boxes[0].owner, platform::BoxOwner::MainWindow);
-    EXPECT_EQ(boxes[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 27");
+    EXPECT_EQ(boxes[0].text,
+              "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции " + std::to_string(positions[0]));
     EXPECT_LT(number(in().PaEdit), 0);
     EXPECT_NEAR(number(in().DTaEdit), 0.71892 * 303.15 / 195.153711375 + 0.0007 - 1.09, 1e-12);  // row 7 ran
     EXPECT_EQ(in().FEdit->text(), f);
     EXPECT_EQ(in().ZfcEdit->text(), zfc);
     EXPECT_EQ(in().KcEdit->text(), kc);
-    EXPECT_EQ(factor(), "0.9978");
-    EXPECT_EQ(coefficient(), "0.9998");
+    expectPinnedResults(4);
 }
 
 // F chooses its expression by the range of dТа and Ра; each range against the reference.
@@ -262,20 +264,15 @@ TEST_F(Nx19Panels, FunctionFByRange) {
     }
 }
 
-// The standard's worked examples: a gas of density 0.6799 kg/m³ with 0.8858 %
-// nitrogen and 0.0668 % carbon dioxide; pressures in MPa typed as kgf/cm².
+// The standard's worked examples; pressures in MPa typed as kgf/cm².
 TEST_F(Nx19Panels, WorkedExamplesOfTheStandard) {
-    struct Case {
-        double megapascal, kelvin;
-        const char* coefficient;
-    };
-    const Case cases[] = {{2.001, 270, "0.952"}, {2.494, 280, "0.9473"}, {0.900, 290, "0.9844"}};
-    for (const Case& c : cases) {
+    for (const testing::WorkedExample& c : testing::workedExamples()) {
+        if (c.method != "nx19") continue;
         SCOPED_TRACE(c.megapascal);
         enter(Gas{.barometric = 0, .gauge = c.megapascal / 0.0980665, .celsius = c.kelvin - 273.15,
-                  .density = 0.6799, .co2 = 0.0668, .n2 = 0.8858});
+                  .density = c.density, .co2 = c.co2, .n2 = c.n2});
         calculate();
-        EXPECT_EQ(coefficient(), c.coefficient);
+        EXPECT_EQ(coefficient(), testing::withoutTrailingZeros(c.k));
     }
 }
 
