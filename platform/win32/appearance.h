@@ -7,7 +7,11 @@
 // 8 pt: a smaller size reads as 8 pt.
 //
 // Colours: 0x00BBGGRR is a COLORREF as it stands; a system colour is the
-// system's own.
+// one Windows 10 and 11 give it on their default light desktop, whatever
+// colours the user's desktop has (a dark or high-contrast scheme would put
+// the schemes' black text on a dark ground). What this layer draws itself
+// (button faces and group frames where no visual style draws them) takes
+// the same colours.
 //
 // Pixels: the elements' rectangles and sizes are pixels at 96 dots per inch;
 // every window scales them to the density of its monitor.
@@ -27,6 +31,19 @@ inline constexpr UINT kBaseDpi = 96;
 inline int scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), kBaseDpi); }
 
 COLORREF colorRef(Color color);
+// A system colour by its index (COLOR_BTNFACE…), as colorRef gives it.
+COLORREF systemColor(int index);
+
+// A frame of two lines on each side, as the system draws its classic 3-D
+// edges: the outer line's top-left and bottom-right colours, then the inner
+// line's (system colour indexes).
+struct Edge {
+    int outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+};
+inline constexpr Edge kRaisedEdge{COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW};
+inline constexpr Edge kSunkenEdge{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT};
+inline constexpr Edge kEtchedEdge{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+void drawEdge(HDC dc, const RECT& r, const Edge& edge);
 
 // The brushes and fonts the windows draw with, made once and kept until the
 // window layer ends.

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <optional>
+
 #include "platform/services.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/text.h"
@@ -15,9 +17,25 @@ namespace gascalc::platform::win32 {
 
 namespace {
 
+bool held(int key) { return GetKeyState(key) < 0; }
+
 // Tab and Shift+Tab in one of the layer's forms (Ctrl and Alt are the system's).
 bool isTabStep(const MSG& msg) {
-    return msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    return msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && !held(VK_CONTROL) && !held(VK_MENU);
+}
+
+// The keys a form answers for its controls: Enter and Esc alone, Ctrl+Tab and Ctrl+Shift+Tab.
+std::optional<FormKey> formKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || held(VK_MENU)) return std::nullopt;
+    const bool plain = !held(VK_CONTROL) && !held(VK_SHIFT);
+    switch (msg.wParam) {
+    case VK_RETURN: return plain ? std::optional(FormKey::Enter) : std::nullopt;
+    case VK_ESCAPE: return plain ? std::optional(FormKey::Escape) : std::nullopt;
+    case VK_TAB:
+        if (!held(VK_CONTROL)) return std::nullopt;
+        return held(VK_SHIFT) ? FormKey::PreviousTab : FormKey::NextTab;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -48,11 +66,15 @@ int Application::exec() {
     MSG msg{};
     BOOL got;
     while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
-        if (isTabStep(msg)) {
-            if (FormWindow* form = FormWindow::of(GetAncestor(msg.hwnd, GA_ROOT))) {
-                form->tabStep(GetKeyState(VK_SHIFT) >= 0);
+        if (FormWindow* form = FormWindow::of(GetAncestor(msg.hwnd, GA_ROOT))) {
+            if (isTabStep(msg)) {
+                form->tabStep(!held(VK_SHIFT));
                 continue;
             }
+            // A key taken goes no further: the control it was typed in never sees it.
+            const bool repeated = (msg.lParam & (1 << 30)) != 0;
+            if (const std::optional<FormKey> key = formKey(msg); key && form->keyPressed(msg.hwnd, *key, repeated))
+                continue;
         }
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

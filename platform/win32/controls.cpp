@@ -11,17 +11,6 @@ namespace gascalc::platform::win32 {
 
 namespace {
 
-// The text extent of one line in a font.
-SIZE textExtent(HWND hwnd, HFONT font, const std::wstring& text) {
-    HDC dc = GetDC(hwnd);
-    const HGDIOBJ old = SelectObject(dc, font);
-    RECT r{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return {r.right - r.left, r.bottom - r.top};
-}
-
 class GroupBox final : public ControlView<TextView> {
 public:
     GroupBox(Appearance& appearance, Window& parent, const WinSettings& s, const std::string& caption)
@@ -69,7 +58,7 @@ private:
             DrawThemeBackground(theme, dc, BP_GROUPBOX, GBS_NORMAL, &frame, nullptr);
             CloseThemeData(theme);
         } else {
-            DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+            drawEdge(dc, frame, kEtchedEdge);
         }
         if (!caption.empty()) {
             RECT text{scaled(8, density), 0, 0, 0};
@@ -77,7 +66,7 @@ private:
             RECT behind{text.left - 1, text.top, text.right + 1, text.bottom + 1};
             FillRect(dc, &behind, appearance_.brush(background()));
             SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, IsWindowEnabled(hwnd()) ? colorRef(settings_.font.color) : GetSysColor(COLOR_GRAYTEXT));
+            SetTextColor(dc, IsWindowEnabled(hwnd()) ? colorRef(settings_.font.color) : systemColor(COLOR_GRAYTEXT));
             DrawTextW(dc, caption.c_str(), -1, &text, DT_NOPREFIX | DT_SINGLELINE);
         }
         SelectObject(dc, old);
@@ -125,6 +114,12 @@ public:
     void command(WORD code) override {
         if (code == BN_CLICKED) deliver([&] { events_.clicked(); });
     }
+    // Enter clicks the button with the focus, as Space does.
+    bool takeKey(FormKey key, bool repeated) override {
+        if (key != FormKey::Enter) return false;
+        if (!repeated) deliver([&] { events_.clicked(); });
+        return true;
+    }
     LRESULT notify(NMHDR& header) override {
         if (header.code != NM_CUSTOMDRAW) return 0;
         auto& draw = reinterpret_cast<NMCUSTOMDRAW&>(header);
@@ -151,13 +146,14 @@ private:
             DrawThemeBackground(theme, draw.hdc, BP_PUSHBUTTON, state, &face, nullptr);
             CloseThemeData(theme);
         } else {
-            DrawFrameControl(draw.hdc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+            FillRect(draw.hdc, &face, appearance_.brush(background()));
+            drawEdge(draw.hdc, face, pressed ? kSunkenEdge : kRaisedEdge);
             if (pressed) OffsetRect(&text, 1, 1);
         }
         const std::wstring caption = windowText(hwnd());
         const HGDIOBJ old = SelectObject(draw.hdc, font(dpi()));
         SetBkMode(draw.hdc, TRANSPARENT);
-        SetTextColor(draw.hdc, disabled ? GetSysColor(COLOR_GRAYTEXT) : colorRef(settings_.font.color));
+        SetTextColor(draw.hdc, disabled ? systemColor(COLOR_GRAYTEXT) : colorRef(settings_.font.color));
         DrawTextW(draw.hdc, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(draw.hdc, old);
         const auto uiState = SendMessageW(hwnd(), WM_QUERYUISTATE, 0, 0);
@@ -229,6 +225,18 @@ public:
         if (selected < 0 || !SendMessageW(hwnd(), TCM_GETITEMRECT, selected, reinterpret_cast<LPARAM>(&r)))
             return Control::keyArea();
         return r;
+    }
+
+protected:
+    // Beside and above the tabs the row shows its own colour, not the system's button face.
+    LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_ERASEBKGND) {
+            RECT r;
+            GetClientRect(hwnd(), &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r, appearance_.brush(background()));
+            return 1;
+        }
+        return ControlView::message(msg, wParam, lParam);
     }
 
 private:

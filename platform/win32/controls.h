@@ -24,7 +24,8 @@ std::unique_ptr<TextView> makeGroupBox(Appearance& appearance, Window& parent, c
 // itself fits its caption on one line.
 std::unique_ptr<TextView> makeLabel(Appearance& appearance, Window& parent, const WinSettings& s,
                                     const std::string& caption, bool autoSize);
-// A push button draws its caption in the font's colour.
+// A push button draws its caption in the font's colour; Enter clicks it
+// while it has the focus, as Space does.
 std::unique_ptr<TextView> makeButton(Appearance& appearance, ButtonEvents& events, Window& parent,
                                      const WinSettings& s, const std::string& caption);
 // Read-only, word-wrapped, filling its parent and following its size.

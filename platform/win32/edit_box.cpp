@@ -9,7 +9,7 @@ namespace {
 class EditBox final : public ControlView<EditView> {
 public:
     EditBox(Appearance& appearance, EditEvents& events, Window& parent, const WinSettings& s, const EditSpec& spec)
-        : ControlView(appearance, parent, s, &events), events_(events) {
+        : ControlView(appearance, parent, s, &events), events_(events), readOnly_(spec.readOnly) {
         create(WC_EDITW, L"",
                ES_LEFT | ES_AUTOHSCROLL | (spec.readOnly ? ES_READONLY : 0) | (spec.password ? ES_PASSWORD : 0),
                WS_EX_CLIENTEDGE);
@@ -21,8 +21,11 @@ public:
         showing_ = true;
         const std::wstring shown = wide(text);
         if (shown != windowText(hwnd())) SetWindowTextW(hwnd(), shown.c_str());
-        const int units = unitsOf(shown, caret);
+        // A read-only box shows the start of a text wider than itself, wherever its caret was.
+        const bool fromStart = readOnly_ && !fits(shown);
+        const int units = fromStart ? 0 : unitsOf(shown, caret);
         SendMessageW(hwnd(), EM_SETSEL, units, units);
+        if (fromStart) SendMessageW(hwnd(), EM_SCROLLCARET, 0, 0);
         showing_ = false;
         reported_ = caret;
     }
@@ -45,17 +48,14 @@ public:
 
     void focusedByKeyboard() override { SendMessageW(hwnd(), EM_SETSEL, 0, -1); }
 
+    bool takeKey(FormKey key, bool) override {
+        bool taken = false;
+        if (key == FormKey::Enter) deliver([&] { taken = events_.enterPressed(); });
+        return taken;
+    }
+
 protected:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_KEYDOWN && wParam == VK_RETURN) {
-            bool taken = false;
-            deliver([&] { taken = events_.enterPressed(); });
-            swallowReturn_ = taken;
-            if (taken) return 0;
-        } else if (msg == WM_CHAR && wParam == L'\r' && swallowReturn_) {
-            swallowReturn_ = false;
-            return 0;
-        }
         const LRESULT result = ControlView::message(msg, wParam, lParam);
         switch (msg) {
         case WM_KEYDOWN:
@@ -80,6 +80,14 @@ private:
         return charactersOf(text, static_cast<int>(start));
     }
 
+    // Whether the whole text fits the box's formatting rectangle.
+    bool fits(const std::wstring& text) const {
+        RECT area{0, 0, 0, 0};
+        SendMessageW(hwnd(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0));
+        return textExtent(hwnd(), font, text).cx < area.right - area.left;
+    }
+
     // The caret moved without a change of text (a click, an arrow key).
     void reportCaret() {
         if (showing_ || hwnd() == nullptr) return;
@@ -90,8 +98,8 @@ private:
     }
 
     EditEvents& events_;
+    const bool readOnly_;
     bool showing_ = false;
-    bool swallowReturn_ = false;
     int reported_ = 0;
 };
 

@@ -155,6 +155,15 @@ void FormWindow::tabStep(bool forward) {
     if (Control* control = Control::of(target)) control->focusedByKeyboard();
 }
 
+bool FormWindow::keyPressed(HWND target, FormKey key, bool repeated) {
+    Control* control = Control::of(target);
+    const bool forControl = key == FormKey::Enter || key == FormKey::Escape;
+    if (forControl && control != nullptr && control->takeKey(key, repeated)) return true;
+    bool taken = false;
+    deliver([&] { taken = events_.keyPressed(key); });
+    return taken;
+}
+
 void FormWindow::activated(bool active) {
     if (!active) {
         const HWND focus = GetFocus();

@@ -42,6 +42,10 @@ public:
     void setMenuBar(MenuBar* bar);
     // Tab and Shift+Tab: the next control on view in reading order, round the window.
     void tabStep(bool forward);
+    // One of the window's keys, pressed in `target` (the focus, or the form
+    // itself): Enter and Esc go to the control with the focus first, what it
+    // leaves to the form's element. Answers whether the key was taken.
+    bool keyPressed(HWND target, FormKey key, bool repeated);
 
 protected:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override;

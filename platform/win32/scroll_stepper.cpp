@@ -33,6 +33,7 @@ public:
         SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, min, max + page - 1, static_cast<UINT>(page),
                         position, 0};
         SetScrollInfo(hwnd(), SB_CTL, &info, TRUE);
+        if (GetFocus() == hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);  // the bar drew itself without the mark
     }
 
     void scroll(WORD code) override {
@@ -43,14 +44,44 @@ public:
 
 protected:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        // The focus mark is drawn inverted, once over the whole bar painted anew.
+        const bool markFocus = msg == WM_PAINT && GetFocus() == hwnd();
+        if (markFocus) InvalidateRect(hwnd(), nullptr, FALSE);
         const LRESULT result = ControlView::message(msg, wParam, lParam);
+        if (hwnd() == nullptr) return result;
+        switch (msg) {
         // The control follows a left button press in a loop of its own, which
-        // takes the release: the release is reported once the loop is done.
-        if ((msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) && hwnd() != nullptr) reportMouse(false, MouseButton::Left);
+        // takes the release: the release is reported once the loop is done;
+        // the arrow it drew released lacks the focus mark.
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            reportMouse(false, MouseButton::Left);
+            InvalidateRect(hwnd(), nullptr, FALSE);
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS: InvalidateRect(hwnd(), nullptr, FALSE); break;
+        case WM_PAINT:
+            if (markFocus) paintFocusMark();
+            break;
+        default: break;
+        }
         return result;
     }
 
 private:
+    // Too short for a thumb, the stepper shows its focus with the system's
+    // dotted focus rectangle 2 px inside its edges, over its arrows: inverted,
+    // it shows on faces of any colour.
+    void paintFocusMark() {
+        RECT r;
+        GetClientRect(hwnd(), &r);
+        const int inset = scaled(2, dpi());
+        InflateRect(&r, -inset, -inset);
+        HDC dc = GetDC(hwnd());
+        DrawFocusRect(dc, &r);
+        ReleaseDC(hwnd(), dc);
+    }
+
     ScrollEvents& events_;
 };
 

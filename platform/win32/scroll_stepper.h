@@ -2,7 +2,8 @@
 // control. Every scroll action it reports (WM_VSCROLL or WM_HSCROLL to its
 // parent) goes to the element as a scroll code; the element decides the
 // position and writes it back. A click on an arrow gives the line action,
-// then the end of scrolling, as the control reports them.
+// then the end of scrolling, as the control reports them. With the focus it
+// shows a dotted focus rectangle inside its edges.
 #pragma once
 
 #include <memory>

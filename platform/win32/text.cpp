@@ -46,4 +46,14 @@ std::wstring windowText(HWND hwnd) {
     return text;
 }
 
+SIZE textExtent(HWND hwnd, HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(hwnd);
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT r{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
 }  // namespace gascalc::platform::win32

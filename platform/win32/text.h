@@ -17,5 +17,7 @@ int charactersOf(std::wstring_view text, int units);
 
 // A window's text.
 std::wstring windowText(HWND hwnd);
+// The extent of one line of text in a font, on the window's screen.
+SIZE textExtent(HWND hwnd, HFONT font, const std::wstring& text);
 
 }  // namespace gascalc::platform::win32

@@ -84,6 +84,9 @@ public:
     // Text and background colour; answers the background brush.
     virtual HBRUSH colors(HDC dc);
     virtual void scroll(WORD code) { (void)code; }
+    // Enter or Esc pressed while the control has the focus (`repeated`: held
+    // down); answers whether the control takes the key, else its form does.
+    virtual bool takeKey(FormKey key, bool repeated) { (void)key; (void)repeated; return false; }
     // Tab or Shift+Tab has just put the focus here.
     virtual void focusedByKeyboard() {}
     // The part of the control (its client coordinates) the user must see for
