@@ -58,7 +58,12 @@ protected:
             reportMouse(false, MouseButton::Left);
             InvalidateRect(hwnd(), nullptr, FALSE);
             break;
+        // The control blinks a caret in place of its thumb, which the
+        // stepper has no room for: the focus mark stands in for it.
         case WM_SETFOCUS:
+            DestroyCaret();
+            InvalidateRect(hwnd(), nullptr, FALSE);
+            break;
         case WM_KILLFOCUS: InvalidateRect(hwnd(), nullptr, FALSE); break;
         case WM_PAINT:
             if (markFocus) paintFocusMark();
