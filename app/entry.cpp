@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/result_warnings.h"
 #include "app/version.h"
 #include "platform/services.h"
 
@@ -37,6 +38,7 @@ int runMainScheme(const std::function<int(app::MainWindow&)>& messageLoop) {
     // otherwise is made quiet by the host before the scheme is freed.
     SchemeHost<app::MainWindow> host;
     auto use = host.use();
+    const ResultWarnings warnings(host.scheme());
     return messageLoop(host.scheme());
 }
 

@@ -20,8 +20,9 @@ void showSchemeInfo();
 
 // Builds the main scheme under a runtime of its own with the services in
 // force on this thread, runs its start routines, then the message loop until
-// the main window closes, and frees the scheme quietly. Answers what the loop
-// answers.
+// the main window closes, with the window's word on its results
+// (app/result_warnings.h), and frees the scheme quietly. Answers what the
+// loop answers.
 int runMainScheme(const std::function<int(app::MainWindow&)>& messageLoop);
 
 }  // namespace gascalc::app

@@ -26,6 +26,8 @@ inline constexpr Color kParentColor = 0xFFFFFFFF;  // "the parent's colour"
 inline constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>(r) | static_cast<Color>(g) << 8 | static_cast<Color>(b) << 16;
 }
+// The pale amber ground of a box whose text draws a warning (EditView::showWarning).
+inline constexpr Color kWarningColor = rgb(255, 217, 140);
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -161,6 +163,10 @@ public:
     // Selects the whole text shown, the caret at its start, so that the next
     // keystroke replaces it.
     virtual void selectAll() = 0;
+    // Whether the text shown draws a warning: then the box's ground is
+    // kWarningColor instead of its own colour. `toolTip` is what the box's
+    // tooltip says, lines apart by "\n"; an empty one: the box has none.
+    virtual void showWarning(bool warned, const std::string& toolTip) = 0;
 };
 
 // A scroll bar that has the focus shows a mark of it, also one too small for

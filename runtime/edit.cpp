@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace gascalc {
 
@@ -211,6 +212,13 @@ void THIEdit::userEdited(const std::string& text, int caret) {
     } else {
         changeText(text, caret);
     }
+}
+
+void THIEdit::setWarning(bool warned, std::string toolTip) {
+    if (warned == warned_ && toolTip == toolTip_) return;
+    warned_ = warned;
+    toolTip_ = std::move(toolTip);
+    if (auto* v = static_cast<platform::EditView*>(view())) v->showWarning(warned_, toolTip_);
 }
 
 void THIEdit::caretMoved(int caret) {

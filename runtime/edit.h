@@ -49,6 +49,14 @@ public:
     ValueKind valueKind() const { return edit_.valueKind; }
     bool readOnly() const { return edit_.readOnly; }
 
+    // Marks the text as one that draws a warning (the box's ground turns
+    // platform::kWarningColor) or takes the mark back, and gives the box its
+    // tooltip (empty: none). The window's comment on what the box shows, no
+    // part of a run's state.
+    void setWarning(bool warned, std::string toolTip);
+    bool warned() const { return warned_; }
+    const std::string& toolTip() const { return toolTip_; }
+
     // What the user does (called by the view, or directly without windows).
     // A number box takes a comma for the decimal point: the keypad's decimal
     // key types one on a Russian keyboard layout.
@@ -98,6 +106,8 @@ private:
     double value_ = 0.0;
     bool surelyAccepted_ = false;  // the reader accepts the text, unread as yet
     bool wholeSelected_ = false;
+    bool warned_ = false;
+    std::string toolTip_;
 };
 
 }  // namespace gascalc

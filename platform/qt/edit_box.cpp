@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -91,13 +92,23 @@ private:
 
 class EditBoxView final : public ViewOf<EditView, EditBox> {
 public:
-    using ViewOf::ViewOf;
+    explicit EditBoxView(EditBox* box) : ViewOf(box), ground_(box->palette().color(QPalette::Base)) {}
     void showText(const std::string& text, int caret) override {
         if (w()) w()->display(QString::fromStdString(text), caret);
     }
     void selectAll() override {
         if (w()) w()->selectWhole();
     }
+    void showWarning(bool warned, const std::string& toolTip) override {
+        if (!w()) return;
+        QPalette palette = w()->palette();
+        palette.setColor(QPalette::Base, warned ? toQColor(kWarningColor) : ground_);
+        w()->setPalette(palette);
+        w()->setToolTip(QString::fromStdString(toolTip));
+    }
+
+private:
+    QColor ground_;  // the box's own
 };
 
 }  // namespace

@@ -6,6 +6,8 @@ namespace gascalc::platform::win32 {
 
 namespace {
 
+constexpr int kToolTipWidth = 600;  // pixels at 96 dots per inch
+
 class EditBox final : public ControlView<EditView> {
 public:
     EditBox(Appearance& appearance, EditEvents& events, Window& parent, const WinSettings& s, const EditSpec& spec)
@@ -14,6 +16,9 @@ public:
                ES_LEFT | ES_AUTOHSCROLL | (spec.readOnly ? ES_READONLY : 0) | (spec.password ? ES_PASSWORD : 0),
                WS_EX_CLIENTEDGE);
         showText(spec.text, 0);
+    }
+    ~EditBox() override {
+        if (toolTip_ != nullptr) DestroyWindow(toolTip_);
     }
 
     void showText(const std::string& text, int caret) override {
@@ -37,6 +42,20 @@ public:
         SendMessageW(hwnd(), EM_SETSEL, GetWindowTextLengthW(hwnd()), 0);
         showing_ = false;
         reported_ = 0;
+    }
+
+    void showWarning(bool warned, const std::string& toolTip) override {
+        if (hwnd() == nullptr) return;
+        warned_ = warned;
+        InvalidateRect(hwnd(), nullptr, TRUE);
+        showToolTip(toolTip);
+    }
+
+    HBRUSH colors(HDC dc) override {
+        const Color ground = warned_ ? kWarningColor : background();
+        SetTextColor(dc, colorRef(settings_.font.color));
+        SetBkColor(dc, colorRef(ground));
+        return appearance_.brush(ground);
     }
 
     void command(WORD code) override {
@@ -88,6 +107,31 @@ private:
         return textExtent(hwnd(), font, text).cx < area.right - area.left;
     }
 
+    // The box's tooltip: a tooltip control of its own, made when it first has
+    // something to say, its lines apart by CR LF.
+    void showToolTip(const std::string& text) {
+        if (toolTip_ == nullptr && text.empty()) return;
+        std::wstring lines;
+        for (const wchar_t c : wide(text)) lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(hwnd());
+        tool.lpszText = lines.data();
+        if (toolTip_ == nullptr) {
+            toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                       GetAncestor(hwnd(), GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
+            // A width to break lines at: without one the control shows a single line.
+            SendMessageW(toolTip_, TTM_SETMAXTIPWIDTH, 0, scaled(kToolTipWidth, dpi()));
+            SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        } else {
+            SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        SendMessageW(toolTip_, TTM_ACTIVATE, !text.empty(), 0);
+    }
+
     // The caret moved without a change of text (a click, an arrow key).
     void reportCaret() {
         if (showing_ || hwnd() == nullptr) return;
@@ -101,6 +145,8 @@ private:
     const bool readOnly_;
     bool showing_ = false;
     int reported_ = 0;
+    bool warned_ = false;
+    HWND toolTip_ = nullptr;
 };
 
 }  // namespace

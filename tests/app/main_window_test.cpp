@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/entry.h"
 #include "app/help_windows.h"
+#include "app/result_warnings.h"
 #include "app/version.h"
 #include "methods/gerg91/result_panel.h"
 #include "methods/gost/input_panel.h"
@@ -166,6 +168,69 @@ TEST_F(MainWindow, EnterRunsTheMethodOnViewAndCtrlTabChoosesAnother) {
     EXPECT_EQ(gostResult().GostResultEdit->text(), atTwenty);
     EXPECT_FALSE(form.keyPressed(FormKey::Escape));  // the main window stays
     EXPECT_TRUE(boxes.empty());
+}
+
+// The main window with its word on the results, as the program runs it.
+class MainWindowWarnings : public MainWindow {
+protected:
+    const app::MethodElements& method(const char* name) const { return scheme->method(name); }
+    // Types the inputs into the method's boxes and clicks its "Расчитать".
+    void calculate(const char* name, const testing::Texts& inputs) {
+        const app::MethodElements& m = method(name);
+        for (const auto& [option, text] : inputs)
+            for (const InputDescription& input : m.description->inputs)
+                if (input.name == option) testing::type(input.box(*m.InputPanel), text);
+        m.CalcButton->clicked();
+    }
+    // Whether each of the method's result boxes is tinted, and the tooltip they share.
+    std::pair<std::vector<bool>, std::string> marks(const char* name) const {
+        const app::MethodElements& m = method(name);
+        std::vector<bool> warned;
+        std::string toolTip;
+        for (const ResultDescription& result : m.description->results) {
+            const THIEdit* box = result.box(*m.ResultPanel);
+            warned.push_back(box->warned());
+            if (&result != &m.description->results.front()) EXPECT_EQ(box->toolTip(), toolTip) << result.name;
+            toolTip = box->toolTip();
+        }
+        return {warned, toolTip};
+    }
+
+    const app::ResultWarnings warnings{*scheme};
+};
+
+// A result box whose state draws a warning is tinted and gives the warnings
+// in its tooltip (physical checks first), from one calculation of its method
+// to the next that draws none; a failed run is judged by its inputs alone.
+TEST_F(MainWindowWarnings, AResultIsMarkedFromACalculationThatWarnsToTheNextThatDoesNot) {
+    const struct {
+        const char* step;
+        const char* method;
+        testing::Texts inputs;
+        const char* says;   // how the tooltip begins
+        std::size_t lines;  // of warnings
+    } runs[] = {
+        {"GERG-91 mod at absolute zero", "gerg91", {{"t", "-273.15"}}, "t = -273.15: ", 1},
+        {"NX-19 mod as it starts", "nx19", {}, "", 0},
+        {"NX-19 mod outside F's ranges", "nx19", {{"pgauge", "100"}, {"t", "150"}}, "NX-19 mod", 1},
+        // The cells still hold the last run's state, outside F's ranges.
+        {"NX-19 mod failing at no pressure", "nx19", {{"pbar", "0"}, {"pgauge", "-10"}, {"t", "30"}},
+         "pbar = 0, pgauge = -10: ", 1},
+        {"GOST with a CO2 fraction of 2", "gost", {{"co2", "2"}}, "co2 = 2: ", 1},
+        {"GOST failing at absolute zero", "gost", {{"co2", "0.0004"}, {"t", "-273.15"}}, "t = -273.15: ", 1},
+        {"GOST as it starts", "gost", {{"t", "15"}}, "", 0},
+        {"GERG-91 mod as it starts", "gerg91", {{"t", "2"}}, "", 0},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.step);
+        calculate(run.method, run.inputs);
+        const auto [warned, toolTip] = marks(run.method);
+        EXPECT_EQ(warned, std::vector<bool>(warned.size(), run.lines > 0));
+        EXPECT_EQ(toolTip.rfind(run.says, 0), 0u) << toolTip;
+        EXPECT_EQ(toolTip.empty() ? 0 : std::count(toolTip.begin(), toolTip.end(), '\n') + 1, run.lines) << toolTip;
+    }
+    EXPECT_EQ(boxes.size(), 2u);  // the failed runs
+    EXPECT_EQ(marks("nx19").first, (std::vector<bool>{true, true}));  // its last run warned
 }
 
 TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {

@@ -1,9 +1,10 @@
 // gascalc-cli answers what the program shows: each case is typed into the
 // real widgets of a freshly started program (offscreen), the visible
-// "Расчитать" is clicked and the result boxes and message boxes are read;
-// the same case through the command line must give the same texts and the
-// same messages.
+// "Расчитать" is clicked and the result boxes, their tints and tooltips and
+// the message boxes are read; the same case through the command line must
+// give the same texts, the same messages and the same warnings.
 #include <QLineEdit>
+#include <QPalette>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_warnings.h"
 #include "cli/command.h"
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
@@ -22,6 +24,7 @@
 #include "methods/gost/result_panel.h"
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
+#include "platform/qt/appearance.h"
 #include "tests/app/on_screen.h"
 
 namespace gascalc {
@@ -37,6 +40,7 @@ struct Case {
 struct Shown {
     std::vector<std::string> results;
     std::vector<std::string> messages;
+    std::vector<std::string> warnings;  // on screen, each result box's tooltip, one a line
 };
 
 // What the user works with for one method.
@@ -93,6 +97,7 @@ std::string oneLine(const std::string& box) {
 class CommandAsOnScreen : public testing::OnScreen {
 protected:
     void TearDown() override {
+        warnings.reset();
         host.reset();
         OnScreen::TearDown();
     }
@@ -110,17 +115,20 @@ protected:
         std::istringstream outLines(out.str());
         for (std::string line; std::getline(outLines, line);) shown.results.push_back(line.substr(line.find('=') + 1));
         std::istringstream errLines(err.str());
-        // The tool's warnings of impossible inputs are its own; the window shows none.
-        for (std::string line; std::getline(errLines, line);)
-            if (!line.starts_with("warning: ")) shown.messages.push_back(line);
+        for (std::string line; std::getline(errLines, line);) {
+            if (line.starts_with("warning: ")) shown.warnings.push_back(line.substr(9));
+            else shown.messages.push_back(line);
+        }
         return shown;
     }
 
     // A fresh start of the program; the method's tab chosen with a click.
     Shown onScreen(const std::vector<std::string>& args) {
+        warnings.reset();
         host.reset();
         host.emplace();
         scheme = &host->scheme();
+        warnings.emplace(*scheme);
         QApplication::processEvents();
         boxes.clear();
 
@@ -152,17 +160,27 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
 
         Shown shown;
-        for (THIEdit* box : panel.results)
-            shown.results.push_back(qobject_cast<QLineEdit*>(widget(box))->text().toStdString());
+        for (THIEdit* box : panel.results) {
+            const auto* line = qobject_cast<QLineEdit*>(widget(box));
+            shown.results.push_back(line->text().toStdString());
+            std::vector<std::string> toolTip;
+            std::istringstream lines(line->toolTip().toStdString());
+            for (std::string warning; std::getline(lines, warning);) toolTip.push_back(warning);
+            if (box == panel.results.front()) shown.warnings = toolTip;
+            EXPECT_EQ(toolTip, shown.warnings) << "each result box says the same";
+            const QColor ground = line->palette().color(QPalette::Base);
+            EXPECT_EQ(ground == platform::qt::toQColor(platform::kWarningColor), !toolTip.empty());
+        }
         for (const std::string& box : boxes) shown.messages.push_back(oneLine(box));
         return shown;
     }
 
     std::optional<testing::CurrentScheme<app::MainWindow>> host;
+    std::optional<app::ResultWarnings> warnings;
     app::MainWindow* scheme = nullptr;
 };
 
-TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {
+TEST_F(CommandAsOnScreen, SameTextsMessagesAndWarnings) {
     const std::vector<Case> cases = {
         {{"gost"}},
         {{"gerg91"}},
@@ -172,6 +190,8 @@ TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {
         {{"gerg91", "--pgauge", "12"}},
         {{"gerg91", "--pbar", "0.101325", "--pgauge", "5", "--t", "25", "--density", "0.7", "--co2", "2", "--n2", "3"}},
         {{"gerg91", "--t", "-273.15"}},
+        {{"gost", "--co2", "2"}},
+        {{"nx19", "--pgauge", "100", "--t", "150"}},
         {{"gerg91", "--precision", "2", "--pgauge", "3"}},
         {{"nx19", "--pgauge", "50", "--t", "0"}},
         {{"nx19", "--pbar", "1.0", "--pgauge", "20", "--t", "-5", "--density", "0.72", "--co2", "1.5", "--n2", "2.5",
@@ -194,6 +214,7 @@ TEST_F(CommandAsOnScreen, SameTextsAndSameMessages) {
         const Shown byCommand = command(c.args, status);
         const Shown shown = onScreen(c.args);
         EXPECT_EQ(byCommand.messages, shown.messages);
+        EXPECT_EQ(byCommand.warnings, shown.warnings);
         EXPECT_EQ(shown.messages.empty(), !c.fails);
         if (!c.fails) {
             EXPECT_EQ(status, 0);

@@ -1,0 +1,109 @@
+#include "app/result_warnings.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/services.h"
+
+namespace gascalc::app {
+
+namespace {
+
+// The box of the input option or cell of that name; null for none.
+template <class Described>
+const THIEdit* boxNamed(const std::vector<Described>& described, std::string_view name, const THIMultiElement& panel) {
+    for (const Described& d : described)
+        if (d.name == name) return d.box(panel);
+    return nullptr;
+}
+
+// Notes whether a message box is shown while it lives; each is still shown.
+class MessageWatch {
+public:
+    MessageWatch()
+        : previous_(platform::setMessageBoxService(
+              [this](std::string_view caption, std::string_view text, platform::BoxOwner owner) {
+                  shown_ = true;
+                  previous_(caption, text, owner);
+              })) {}
+    ~MessageWatch() { platform::setMessageBoxService(std::move(previous_)); }
+    MessageWatch(const MessageWatch&) = delete;
+    MessageWatch& operator=(const MessageWatch&) = delete;
+
+    bool shown() const { return shown_; }
+
+private:
+    bool shown_ = false;
+    platform::MessageBoxService previous_;
+};
+
+}  // namespace
+
+// One method's "Расчитать": what its button fired, then the word on the results.
+class ResultWarnings::Calculation {
+public:
+    explicit Calculation(const MethodElements& method) : method_(method), calculate_(method.CalcButton->clickEvent) {
+        method.CalcButton->clickEvent = to<&Calculation::clicked>(this);
+    }
+    ~Calculation() { method_.CalcButton->clickEvent = calculate_; }
+    Calculation(const Calculation&) = delete;
+    Calculation& operator=(const Calculation&) = delete;
+
+    void clicked(TData& value) {
+        bool failed = false;
+        {
+            const MessageWatch watch;
+            fire(calculate_, value);
+            failed = watch.shown();
+        }
+        const Warnings warnings = warningsOf(*method_.description, factsOf(method_, !failed));
+        // Every result box of the run gets its tooltip here: the place for
+        // whatever else is known of a result beside the run's warnings.
+        const std::string toolTip = toolTipOf(warnings);
+        for (const ResultDescription& result : method_.description->results)
+            result.box(*method_.ResultPanel)->setWarning(!warnings.empty(), toolTip);
+    }
+
+private:
+    const MethodElements& method_;
+    Link calculate_;
+};
+
+ResultWarnings::ResultWarnings(MainWindow& scheme) {
+    for (const MethodElements& method : scheme.methods) calculations_.push_back(std::make_unique<Calculation>(method));
+}
+
+ResultWarnings::~ResultWarnings() = default;
+
+RunFacts factsOf(const MethodElements& method, bool computed) {
+    const MethodDescription& d = *method.description;
+    const THIMultiElement& panel = *method.InputPanel;
+    return {
+        .input = [&d, &panel](std::string_view option) {
+            const THIEdit* box = boxNamed(d.inputs, option, panel);
+            return box != nullptr ? box->text() : std::string();
+        },
+        .inputValue = [&d, &panel](std::string_view option) -> std::optional<double> {
+            const THIEdit* box = boxNamed(d.inputs, option, panel);
+            return box != nullptr ? box->number() : std::nullopt;
+        },
+        .cell = [&d, &panel, computed](std::string_view name) -> std::optional<std::string> {
+            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->text();
+        },
+        .cellValue = [&d, &panel, computed](std::string_view name) -> std::optional<double> {
+            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
+            return box != nullptr ? box->number() : std::nullopt;
+        },
+    };
+}
+
+std::string toolTipOf(const Warnings& warnings) {
+    std::string toolTip;
+    for (const std::string& warning : warnings) toolTip += (toolTip.empty() ? "" : "\n") + warning;
+    return toolTip;
+}
+
+}  // namespace gascalc::app
