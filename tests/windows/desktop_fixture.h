@@ -100,6 +100,7 @@ inline std::vector<std::string> words(const std::string& text) {
 struct Expected {
     bool failed = false;
     std::vector<std::string> messages;  // "String-Debug: …", one per message box
+    std::vector<std::string> warnings;  // without their "warning: "
     std::string value(const std::string& name) const {
         std::string found;
         std::istringstream lines(details);
@@ -111,7 +112,7 @@ struct Expected {
 };
 
 inline Expected onLinux(const std::string& method, const std::vector<std::pair<std::string, std::string>>& values,
-                 int precision) {
+                        int precision) {
     std::vector<std::string> argv{GASCALC_CLI, method, "--details", "--precision", std::to_string(precision)};
     for (const auto& [option, text] : values) argv.insert(argv.end(), {"--" + option, text});
     const Ran ran = run(argv);
@@ -121,6 +122,7 @@ inline Expected onLinux(const std::string& method, const std::vector<std::pair<s
     std::istringstream lines(ran.err);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("String-Debug: ", 0) == 0) expected.messages.push_back(line);
+        else if (line.rfind("warning: ", 0) == 0) expected.warnings.push_back(line.substr(9));
     if (ran.status != 0 && ran.status != 1) ADD_FAILURE() << "gascalc-cli " << method << " ended with " << ran.status;
     return expected;
 }

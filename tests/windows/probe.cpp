@@ -42,6 +42,8 @@
 //   tab I                          screen centre of tab I of the tab row; "selected" for the selected one
 //   menu I                         screen rectangle of item I of the main window's menu bar
 //   focus                          "ok CLASS LEFT TOP" of the control with the focus, or "ok none"
+//   tip MS                         wait up to MS for a tooltip of the program to show:
+//                                  "ok TEXT", or "ok none" when none shows
 //   close                          ask the main window to close (WM_CLOSE)
 //   exit MS                        wait for the program to end: "ok STATUS"
 //   string ID PATH                 string resource ID of the program file PATH
@@ -459,6 +461,17 @@ void command(const std::string& line, std::string& reply) {
         GetWindowRect(info.hwndFocus, &r);
         MapWindowPoints(HWND_DESKTOP, current->main, reinterpret_cast<POINT*>(&r), 2);
         return answer.ok(classOf(info.hwndFocus) + " " + std::to_string(r.left) + " " + std::to_string(r.top));
+    }
+    if (verb == "tip") {
+        int ms = 0;
+        in >> ms;
+        HWND tip = nullptr;
+        within(ms, [&] {
+            for (HWND hwnd : topWindows(id))
+                if (classOf(hwnd) == narrow(TOOLTIPS_CLASSW)) tip = hwnd;
+            return tip != nullptr;
+        });
+        return answer.ok(tip == nullptr ? "none" : oneLine(textOf(tip)));
     }
     if (verb == "menu") {
         int item = 0;

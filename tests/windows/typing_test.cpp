@@ -3,13 +3,16 @@
 // what is typed next; a decimal comma, typed or pasted, is the point; Enter
 // in a box and on the focused "Расчитать" computes; the stepper shows its
 // focus; Ctrl+Tab and Ctrl+Shift+Tab choose the methods; Esc closes the help
-// windows; a long result shows its leading digits; and dark system colours
-// leave the window as it is.
+// windows; a long result shows its leading digits; a result whose state
+// draws a warning is tinted and says why in its tooltip; and dark system
+// colours leave the window as it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,6 +177,62 @@ TEST_F(WindowsDesktop, ALongResultShowsItsLeadingDigits) {
     click(kCalculate);
     if (!session().within(5, [&] { return shown(session(), box, kWidth, kHeight) == start; }))
         session().fail("the box does not show the start of K");
+}
+
+// The colour most of a box's pixels show, round its centre: its ground.
+std::array<unsigned char, 3> groundAt(WineSession& session, Point centre) {
+    constexpr int kWidth = 60, kHeight = 12;
+    const std::vector<unsigned char> p = shown(session, {centre.x - kWidth / 2, centre.y - kHeight / 2}, kWidth, kHeight);
+    std::map<std::array<unsigned char, 3>, int> count;
+    for (std::size_t i = 0; i + 2 < p.size(); i += 3) ++count[{p[i], p[i + 1], p[i + 2]}];
+    return std::max_element(count.begin(), count.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// After a calculation whose state draws a warning, the result boxes are
+// tinted pale amber and their tooltip gives gascalc-cli's warnings for the
+// same inputs, one a line; the next calculation that draws none takes both
+// back.
+TEST_F(WindowsDesktop, AResultWhoseStateDrawsAWarningIsTintedAndSaysWhyInItsToolTip) {
+    start();
+    const Method& nx19 = methods()[2];
+    chooseTab(nx19);
+    constexpr std::array<unsigned char, 3> kBlue{166, 202, 240}, kAmber{255, 217, 140};
+    // The tooltip that shows while the mouse rests on a box; "none" when none
+    // does within the time a tooltip takes (half a second) and more.
+    const auto toolTipAt = [&](Point p, bool one) {
+        session().moveTo(1, 1);
+        if (!session().within(5, [&] { return ask("tip 0") == "none"; })) session().fail("a tooltip stays shown");
+        const std::vector<std::string> screen = words(ask("screen " + at(p)));
+        session().moveTo(std::stoi(screen.at(0)), std::stoi(screen.at(1)));
+        return ask(one ? "tip 10000" : "tip 2000");
+    };
+    const struct {
+        const char* step;
+        std::vector<std::pair<std::string, std::string>> values;
+        bool warns;
+    } runs[] = {
+        {"outside F's ranges, with a CO2 content below 0", {{"pgauge", "100"}, {"t", "150"}, {"co2", "-0.5"}}, true},
+        {"the initial state", {{"pgauge", "0.1"}, {"t", "20"}, {"co2", "0.05"}}, false},
+    };
+    for (const auto& r : runs) {
+        session().step(r.step);
+        const Expected expected = onLinux(nx19.name, r.values, 4);
+        EXPECT_EQ(expected.warnings.size(), r.warns ? 2u : 0u);
+        std::string toolTip;
+        for (const std::string& warning : expected.warnings) toolTip += (toolTip.empty() ? "" : "\\n") + warning;
+        for (const auto& [option, text] : r.values)
+            for (const Input& input : nx19.inputs)
+                if (input.option == option) ask("type " + at(input.at) + " " + text);
+        click(kCalculate);
+        expectText(nx19.results[0].at, expected.value("K"));
+        for (const Result& result : nx19.results) {
+            session().step(std::string(r.step) + ": the box of " + result.name);
+            if (!session().within(5, [&] { return groundAt(session(), result.at) == (r.warns ? kAmber : kBlue); }))
+                session().fail("the box's ground is not " + std::string(r.warns ? "amber" : "blue"));
+            EXPECT_EQ(toolTipAt(result.at, r.warns), r.warns ? toolTip : "none") << result.name;
+        }
+    }
 }
 
 // Windows' dark and high-contrast schemes are system colours; wine reads them

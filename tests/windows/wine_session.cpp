@@ -256,6 +256,8 @@ void WineSession::runX(const std::vector<std::string>& argv) {
 
 // The display server takes the move and the click in order; no waiting for
 // the move (xdotool waits long when the pointer is already there).
+void WineSession::moveTo(int x, int y) { runX({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}); }
+
 void WineSession::clickAt(int x, int y, int button) {
     runX({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 }

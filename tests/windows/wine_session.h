@@ -71,6 +71,7 @@ public:
     // answer, or none within `seconds`, fails the step.
     std::string ask(const std::string& command, int seconds = 30);
     // Real input through the display server.
+    void moveTo(int x, int y);
     void clickAt(int x, int y, int button = 1);
     void keys(const std::vector<std::string>& keys);
     // Polls `holds` 20 times a second for at most `seconds`.
