@@ -8,6 +8,9 @@
 //   about.png licence.png      the help windows, after clicking their menu items;
 //   points                     where those clicks go: "NAME X Y", pixels of the main window;
 // and prints the results on view after each calculation.
+//   gascalc_expected_pictures --tooltip FILE.png
+// renders the tooltip the program shows with the text read from standard
+// input (lines apart by a line break) into FILE.png.
 // Each picture is the window's own area, as a display server holds it.
 #include <QApplication>
 #include <QFile>
@@ -16,10 +19,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextStream>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/entry.h"
@@ -124,22 +130,35 @@ int render(gascalc::app::MainWindow& scheme, const QString& dir) {
     return 1;
 }
 
+int renderToolTip(const QString& file) {
+    QString text = QTextStream(stdin).readAll();
+    if (text.endsWith('\n')) text.chop(1);
+    QToolTip::showText(QPoint(0, 0), text);
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible() && w->grab().save(file, "PNG")) return 0;
+    std::fputs("gascalc_expected_pictures: cannot render the tooltip\n", stderr);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using gascalc::platform::qt::Application;
-    if (argc != 2) {
-        std::fputs("usage: gascalc_expected_pictures DIR\n", stderr);
+    const bool toolTip = argc == 3 && std::string_view(argv[1]) == "--tooltip";
+    if (argc != 2 && !toolTip) {
+        std::fputs("usage: gascalc_expected_pictures DIR | --tooltip FILE.png\n", stderr);
         return 2;
     }
     if (!Application::hasDisplay()) {
         std::fputs("gascalc_expected_pictures: no display; run it with QT_QPA_PLATFORM=offscreen\n", stderr);
         return 1;
     }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString target = QString::fromLocal8Bit(argv[argc - 1]);  // DIR or FILE.png
     Application application(argc, argv);
+    if (toolTip) return renderToolTip(target);
     return gascalc::app::runMainScheme([&](gascalc::app::MainWindow& scheme) {
         QApplication::processEvents();
-        return render(scheme, dir);
+        return render(scheme, target);
     });
 }

@@ -3,7 +3,8 @@
 # engineer on a Russian desktop uses it: with keys typed, pasted and pressed
 # through xdotool, each way of entering the same thing must leave the window
 # showing the same pixels as the plain way.
-#   input_on_display.sh PROGRAM PICTURES
+#   input_on_display.sh PROGRAM CLI EXPECTED_TOOL PICTURES
+# CLI is gascalc-cli, EXPECTED_TOOL gascalc_expected_pictures.
 # - An emptied box's "0" is selected: Ctrl+A, Backspace, "25" computes 25 °C
 #   as typing "25" over the selected text does (and not 250).
 # - A decimal comma, from the keypad of a Russian layout or pasted as
@@ -14,13 +15,19 @@
 #   windows.
 # - A long result (GERG-91 mod at -273.15 °C) shows its leading digits also
 #   when the user left the box's caret at its end.
+# - A calculation whose state draws a warning tints the result boxes pale
+#   amber, and their tooltip shows gascalc-cli's warnings for the same inputs
+#   (the text as the program renders it offscreen); the next calculation
+#   that draws none gives the boxes their blue back and no tooltip.
 # - A dark desktop palette (KDE's, read by Qt from kdeglobals) leaves the
-#   window as it is on a light one.
+#   window and its tooltips as they are on a light one.
 # Every picture taken is kept in PICTURES.
 program=$1
-pictures=$2
+cli=$2
+tool=$3
+pictures=$4
 . "$(dirname "$0")/display_server.sh"
-[ -x "$program" ] || fail "no program at $program"
+for file in "$program" "$cli" "$tool"; do [ -x "$file" ] || fail "no program at $file"; done
 needs Xvfb xdotool import compare setxkbmap xclip
 mkdir -p "$pictures" || fail "cannot make $pictures"
 rm -f "$pictures"/*.png
@@ -32,6 +39,12 @@ calculate="182 167"   # the "Расчитать" on view
 results=348x70+9+180  # the result panel
 panels=369x200+0+50   # both panels and the button, below the tab row
 stepper=40x20+309+125
+nx19_co2="134 135"    # boxes of the NX-19 mod panel
+nx19_temperature="159 95"
+coefficient="129 206" # the result boxes of the GERG-91 mod and NX-19 mod panels
+factor="308 206"
+coefficient_end=10x8+155+202  # their right ends, clear of the texts
+factor_end=10x8+334+202
 tab1="210 30"
 tab2="310 30"
 about="55 9"
@@ -76,20 +89,58 @@ choose() {
   mouse_off
   after "$2" "$panels"
 }
-# Types into the temperature box after selecting its text (with Ctrl+A, as
-# the user does; a layout without Latin letters needs End, Shift+Home).
+# Types into the box at $1 (the temperature box of the GOST and of the
+# GERG-91 mod panel for retype) after selecting its text (with Ctrl+A, as the
+# user does; a layout without Latin letters needs End, Shift+Home).
 select_all=ctrl+a
-retype() {
-  click "$temperature"
+retype_at() {
+  click "$1"
+  shift
   # shellcheck disable=SC2086
   xdotool key $select_all || fail "cannot press keys"
   "$@" || fail "cannot type $*"
 }
+retype() { retype_at "$temperature" "$@"; }
 calculate() {
   before "$2"
   click "$calculate"
   mouse_off
   after "$1" "$2"
+}
+# The ground of the result boxes in picture $1 is colour $2 (srgb(R,G,B))
+# from edge to edge of their right ends.
+expect_ground() {
+  for end in $coefficient_end $factor_end; do
+    [ "$(convert "$pictures/$1.png" -crop "$end" +repage -format '%k %[pixel:p{0,0}]' info:)" = "1 $2" ] ||
+      fail "the result boxes of $1.png are not all $2"
+  done
+}
+# Rests the mouse on the box at $1: its tooltip, once it holds still, as
+# $pictures/$2.png. The tooltip goes when the mouse leaves.
+tooltip() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$main" $1 || fail "cannot move the mouse"
+  within_10s 'tip=$(new_window "$main"); [ -n "$tip" ]' || fail "$2: no tooltip"
+  name=$pictures/$2.png
+  within_10s 'import -window "$tip" "png:$tmp/now.png" 2>/dev/null && sleep 0.1 &&
+              import -window "$tip" "png:$name" 2>/dev/null && same "$name" "$tmp/now.png"' ||
+    fail "$2: the tooltip does not hold still"
+  mouse_off
+  within_10s '[ -z "$(new_window "$main")" ]' || fail "$2: the tooltip stays when the mouse leaves"
+}
+# Rests the mouse on the box at $1 for longer than a tooltip takes to show.
+no_tooltip() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$main" $1 || fail "cannot move the mouse"
+  sleep 2
+  [ -z "$(new_window "$main")" ] || fail "a tooltip shows on the box at $1"
+  mouse_off
+}
+# NX-19 mod with a CO2 content below 0 and outside F's ranges: picture $1.
+calculate_warned() {
+  retype_at "$nx19_co2" xdotool type -- -0.5
+  retype_at "$nx19_temperature" xdotool type 150
+  calculate "$1"
 }
 
 start_display
@@ -183,6 +234,30 @@ after long-result-focused "$results"
 calculate long-result-again "$results"
 expect_same long-result long-result-again
 
+# A warned result, and one that is not after it.
+warnings=$("$cli" nx19 --co2 -0.5 --t 150 2>&1 >/dev/null | sed -n 's/^warning: //p')
+[ "$(printf '%s\n' "$warnings" | wc -l)" = 2 ] || fail "gascalc-cli gives other warnings: $warnings"
+printf '%s' "$warnings" | QT_QPA_PLATFORM=offscreen "$tool" --tooltip "$pictures/warned-tooltip-expected.png" ||
+  fail "cannot render the tooltip"
+fresh
+choose "$tab2" nx19
+calculate nx19-computed
+expect_ground nx19-computed 'srgb(166,202,240)'
+calculate_warned warned
+expect_ground warned 'srgb(255,217,140)'
+tooltip "$coefficient" warned-tooltip
+expect_same warned-tooltip-expected warned-tooltip
+tooltip "$factor" warned-tooltip-factor
+expect_same warned-tooltip warned-tooltip-factor
+retype_at "$nx19_co2" xdotool type 0.05
+retype_at "$nx19_temperature" xdotool type 20
+calculate warned-then-clean
+part nx19-computed computed-results "$results"
+part warned-then-clean clean-results "$results"
+expect_same computed-results clean-results
+no_tooltip "$coefficient"
+no_tooltip "$factor"
+
 # Esc closes each help window.
 for item in about licence; do
   eval "at=\$$item"
@@ -195,13 +270,19 @@ done
 # A dark desktop palette: KDE's theme, built into Qt, reads it from kdeglobals.
 stop_program
 mkdir -p "$tmp/config"
-for group in Button:49,54,59 Selection:61,174,233 View:35,38,41 Window:49,54,59; do
+for group in Button:49,54,59 Selection:61,174,233 Tooltip:49,54,59 View:35,38,41 Window:49,54,59; do
   printf '[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=239,240,241\n' "${group%%:*}" "${group#*:}"
 done >"$tmp/config/kdeglobals"
 export XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORMTHEME=kde KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
 fresh
 cp "$tmp/started.png" "$pictures/dark-start.png"
 expect_same start dark-start
+# And the tooltip of a warned result.
+choose "$tab2" dark-nx19
+calculate_warned dark-warned
+expect_same warned dark-warned
+tooltip "$coefficient" dark-tooltip
+expect_same warned-tooltip dark-tooltip
 
 still_running
 echo "typing, pasting and pressing keys give what clicks give"
