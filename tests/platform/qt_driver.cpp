@@ -64,6 +64,13 @@ public:
     std::string shownSelection(THIEdit& edit) override {
         return widgetAs<QLineEdit>(edit)->selectedText().toStdString();
     }
+    // Right of the text, clear of the frame.
+    Color shownGround(THIEdit& edit) override {
+        auto* box = widgetAs<QLineEdit>(edit);
+        const QColor ground = box->grab().toImage().pixelColor(box->width() - 10, box->height() / 2);
+        return platform::rgb(ground.red(), ground.green(), ground.blue());
+    }
+    std::string shownToolTip(THIEdit& edit) override { return widgetAs<QLineEdit>(edit)->toolTip().toStdString(); }
 
     // The key goes where the window system sends it: to the widget with the focus.
     void pressKey(THIWin& focused, platform::FormKey key) override {

@@ -326,25 +326,6 @@ TEST_F(QtWidgets, ReadOnlyBoxShowsTheStartOfItsText) {
     }
 }
 
-// A result that draws a warning: its box's ground turns pale amber and its
-// tooltip says why, line by line; taken back, the box is as it was.
-TEST_F(QtWidgets, AWarnedBoxIsTintedAndSaysWhyInItsToolTip) {
-    WinSettings settings = at(90, 35, 80, 20);
-    settings.color = platform::rgb(166, 202, 240);
-    auto& box = make<THIEdit>(form, settings, EditSettings{"0", ValueKind::Text, true, false});
-    auto* line = widgetAs<QLineEdit>(box);
-    const auto ground = [line] { return line->grab().toImage().pixelColor(line->width() - 10, line->height() / 2); };
-    const QColor own = ground();
-    EXPECT_EQ(own, toQColor(settings.color));
-
-    box.setWarning(true, "t = -273.15: the absolute temperature is at or below 0 K\nsecond");
-    EXPECT_EQ(ground(), toQColor(platform::kWarningColor));
-    EXPECT_EQ(line->toolTip(), "t = -273.15: the absolute temperature is at or below 0 K\nsecond");
-    box.setWarning(false, "");
-    EXPECT_EQ(ground(), own);
-    EXPECT_EQ(line->toolTip(), "");
-}
-
 // Which controls Tab reaches: only those the user sees, in reading order,
 // rows first even where the tops of a row differ by a few pixels.
 TEST_F(QtWidgets, TabStopsAreTheControlsOnViewInReadingOrder) {

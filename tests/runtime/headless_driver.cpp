@@ -24,6 +24,10 @@ public:
     std::string shownText(THIEdit& edit) override { return edit.text(); }
     int shownCaret(THIEdit& edit) override { return edit.caret(); }
     std::string shownSelection(THIEdit& edit) override { return edit.wholeSelected() ? edit.text() : ""; }
+    Color shownGround(THIEdit& edit) override {
+        return edit.warned() ? platform::kWarningColor : edit.settings().color;
+    }
+    std::string shownToolTip(THIEdit& edit) override { return edit.toolTip(); }
 
     // As the views route it: a box takes Enter when it is wired for it, a
     // button is clicked by it; what the control leaves goes to its window.

@@ -27,6 +27,9 @@ public:
     virtual std::string shownText(THIEdit& edit) = 0;
     virtual int shownCaret(THIEdit& edit) = 0;
     virtual std::string shownSelection(THIEdit& edit) = 0;
+    // The colour of the box's ground, and its tooltip (lines apart by "\n"; empty: none).
+    virtual Color shownGround(THIEdit& edit) = 0;
+    virtual std::string shownToolTip(THIEdit& edit) = 0;
 
     // A window's key (Enter, Esc, Ctrl+Tab, Ctrl+Shift+Tab) pressed while
     // `focused` has the focus: a control, or a form with none.

@@ -280,6 +280,27 @@ TEST_P(VisualElements, ABoxHandedANonFiniteValueShowsNoInfinity) {
     EXPECT_EQ(valueOf(cell).realValue, 0.0);
 }
 
+// A box whose text draws a warning: its ground turns pale amber and its
+// tooltip says why, line by line, also while new texts are put into it;
+// taken back, the box is as it was.
+TEST_P(VisualElements, AWarnedBoxIsTintedAndSaysWhyInItsToolTipUntilTakenBack) {
+    WinSettings settings = at(90, 35, 80, 20);
+    settings.color = platform::rgb(166, 202, 240);
+    THIEdit& box = make<THIEdit>(form, settings, EditSettings{"0", ValueKind::Text, true, false});
+    EXPECT_EQ(ui.shownGround(box), settings.color);
+    EXPECT_EQ(ui.shownToolTip(box), "");
+
+    const std::string why = "t = -273.15: the absolute temperature is at or below 0 K\nsecond";
+    box.setWarning(true, why);
+    TData next = TData::string("4141989079.3649");
+    box.setText(next);
+    EXPECT_EQ(ui.shownGround(box), platform::kWarningColor);
+    EXPECT_EQ(ui.shownToolTip(box), why);
+    box.setWarning(false, "");
+    EXPECT_EQ(ui.shownGround(box), settings.color);
+    EXPECT_EQ(ui.shownToolTip(box), "");
+}
+
 TEST_P(VisualElements, InitialTextFiresNothing) {
     Recorder changes;
     THIEdit& box = numberBox("7");
