@@ -26,12 +26,8 @@ public:
 
 protected:
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_ERASEBKGND) {
-            RECT r;
-            GetClientRect(hwnd(), &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, appearance_.brush(background()));
-            return 1;
-        }
+        if (msg == WM_ERASEBKGND)
+            return eraseWith(hwnd(), reinterpret_cast<HDC>(wParam), appearance_.brush(background()));
         if (msg == WM_PAINT) {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd(), &ps);
@@ -230,12 +226,8 @@ public:
 protected:
     // Beside and above the tabs the row shows its own colour, not the system's button face.
     LRESULT message(UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_ERASEBKGND) {
-            RECT r;
-            GetClientRect(hwnd(), &r);
-            FillRect(reinterpret_cast<HDC>(wParam), &r, appearance_.brush(background()));
-            return 1;
-        }
+        if (msg == WM_ERASEBKGND)
+            return eraseWith(hwnd(), reinterpret_cast<HDC>(wParam), appearance_.brush(background()));
         return ControlView::message(msg, wParam, lParam);
     }
 

@@ -51,12 +51,7 @@ public:
         showToolTip(toolTip);
     }
 
-    HBRUSH colors(HDC dc) override {
-        const Color ground = warned_ ? kWarningColor : background();
-        SetTextColor(dc, colorRef(settings_.font.color));
-        SetBkColor(dc, colorRef(ground));
-        return appearance_.brush(ground);
-    }
+    Color background() const override { return warned_ ? kWarningColor : ControlView::background(); }
 
     void command(WORD code) override {
         if (code != EN_CHANGE || showing_) return;

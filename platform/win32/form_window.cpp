@@ -208,12 +208,8 @@ void FormWindow::dpiChanged(UINT density, const RECT& suggested) {
 
 LRESULT FormWindow::message(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_ERASEBKGND: {
-        RECT r;
-        GetClientRect(hwnd(), &r);
-        FillRect(reinterpret_cast<HDC>(wParam), &r, factory_.appearance().brush(background()));
-        return 1;
-    }
+    case WM_ERASEBKGND:
+        return eraseWith(hwnd(), reinterpret_cast<HDC>(wParam), factory_.appearance().brush(background()));
     case WM_SIZE:
         for (Control* control : controlsIn(hwnd()))
             if (control->fillsParent() && GetParent(control->hwnd()) == hwnd()) control->place(dpi());

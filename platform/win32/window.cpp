@@ -89,6 +89,13 @@ bool Window::fromChild(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) 
     }
 }
 
+LRESULT eraseWith(HWND hwnd, HDC dc, HBRUSH brush) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    FillRect(dc, &r, brush);
+    return 1;
+}
+
 Control::Control(Appearance& appearance, Window& parent, const WinSettings& settings, WinEvents* events)
     : appearance_(appearance), parent_(parent), settings_(settings), events_(events) {}
 

@@ -69,6 +69,10 @@ private:
     HWND hwnd_ = nullptr;
 };
 
+// Fills the window's whole client area with the brush, as WM_ERASEBKGND asks;
+// answers what the message answers when the background is erased.
+LRESULT eraseWith(HWND hwnd, HDC dc, HBRUSH brush);
+
 // A control inside a form or a group box.
 class Control : public Window {
 public:
