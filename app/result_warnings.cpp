@@ -1,9 +1,12 @@
 #include "app/result_warnings.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "methods/warnings.h"
 #include "platform/services.h"
 
 namespace gascalc::app {
@@ -37,6 +40,39 @@ private:
     bool shown_ = false;
     platform::MessageBoxService previous_;
 };
+
+// What a method's boxes hold after a run, as warningsOf looks at it; the
+// cells only when the run `computed`.
+RunFacts factsOf(const MethodElements& method, bool computed) {
+    const MethodDescription& d = *method.description;
+    const THIMultiElement& panel = *method.InputPanel;
+    return {
+        .input = [&d, &panel](std::string_view option) {
+            const THIEdit* box = boxNamed(d.inputs, option, panel);
+            return box != nullptr ? box->text() : std::string();
+        },
+        .inputValue = [&d, &panel](std::string_view option) -> std::optional<double> {
+            const THIEdit* box = boxNamed(d.inputs, option, panel);
+            return box != nullptr ? box->number() : std::nullopt;
+        },
+        .cell = [&d, &panel, computed](std::string_view name) -> std::optional<std::string> {
+            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
+            if (box == nullptr) return std::nullopt;
+            return box->text();
+        },
+        .cellValue = [&d, &panel, computed](std::string_view name) -> std::optional<double> {
+            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
+            return box != nullptr ? box->number() : std::nullopt;
+        },
+    };
+}
+
+// The tooltip of a result box after a run with these warnings: one a line.
+std::string toolTipOf(const Warnings& warnings) {
+    std::string toolTip;
+    for (const std::string& warning : warnings) toolTip += (toolTip.empty() ? "" : "\n") + warning;
+    return toolTip;
+}
 
 }  // namespace
 
@@ -75,35 +111,5 @@ ResultWarnings::ResultWarnings(MainWindow& scheme) {
 }
 
 ResultWarnings::~ResultWarnings() = default;
-
-RunFacts factsOf(const MethodElements& method, bool computed) {
-    const MethodDescription& d = *method.description;
-    const THIMultiElement& panel = *method.InputPanel;
-    return {
-        .input = [&d, &panel](std::string_view option) {
-            const THIEdit* box = boxNamed(d.inputs, option, panel);
-            return box != nullptr ? box->text() : std::string();
-        },
-        .inputValue = [&d, &panel](std::string_view option) -> std::optional<double> {
-            const THIEdit* box = boxNamed(d.inputs, option, panel);
-            return box != nullptr ? box->number() : std::nullopt;
-        },
-        .cell = [&d, &panel, computed](std::string_view name) -> std::optional<std::string> {
-            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
-            if (box == nullptr) return std::nullopt;
-            return box->text();
-        },
-        .cellValue = [&d, &panel, computed](std::string_view name) -> std::optional<double> {
-            const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
-            return box != nullptr ? box->number() : std::nullopt;
-        },
-    };
-}
-
-std::string toolTipOf(const Warnings& warnings) {
-    std::string toolTip;
-    for (const std::string& warning : warnings) toolTip += (toolTip.empty() ? "" : "\n") + warning;
-    return toolTip;
-}
 
 }  // namespace gascalc::app

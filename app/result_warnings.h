@@ -12,11 +12,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "app/main_scheme.h"
-#include "methods/warnings.h"
 
 namespace gascalc::app {
 
@@ -31,12 +29,5 @@ private:
     class Calculation;
     std::vector<std::unique_ptr<Calculation>> calculations_;
 };
-
-// What a method's boxes hold after a run, as warningsOf looks at it; the
-// cells only when the run `computed`.
-RunFacts factsOf(const MethodElements& method, bool computed);
-
-// The tooltip of a result box after a run with these warnings.
-std::string toolTipOf(const Warnings& warnings);
 
 }  // namespace gascalc::app

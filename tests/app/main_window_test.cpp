@@ -190,7 +190,9 @@ protected:
         for (const ResultDescription& result : m.description->results) {
             const THIEdit* box = result.box(*m.ResultPanel);
             warned.push_back(box->warned());
-            if (&result != &m.description->results.front()) EXPECT_EQ(box->toolTip(), toolTip) << result.name;
+            if (&result != &m.description->results.front()) {
+                EXPECT_EQ(box->toolTip(), toolTip) << result.name;
+            }
             toolTip = box->toolTip();
         }
         return {warned, toolTip};
