@@ -24,6 +24,7 @@ const std::string* valueOf(const Inputs& state, std::string_view option) {
 // One method's inputs; false with `error` when a value lies beyond what its box takes.
 bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std::string& error) {
     inputs.precision = state.precision;
+    inputs.uncertainty = state.uncertainty;
     const std::string* pabs = valueOf(state, "pabs");
     for (const std::string_view option : method.options) {
         const Unit& box = *boxUnit(method, option);

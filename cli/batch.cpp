@@ -61,7 +61,8 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(names[i]);
         const auto option = std::find(method.options.begin(), method.options.end(), name);
-        if (name != kPrecisionColumn && option == method.options.end()) {
+        const UncertaintyOption* uncertainty = findUncertaintyOption(name);
+        if (name != kPrecisionColumn && uncertainty == nullptr && option == method.options.end()) {
             error = "unknown column '" + shown(header[i]) + "' for method " + std::string(method.name) +
                     "; columns are option names without dashes, and precision";
             return false;
@@ -82,6 +83,7 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
         }
         columns.options.push_back(option == method.options.end() ? std::string_view{} : *option);
         columns.units.push_back(option == method.options.end() ? OptionUnits{} : optionUnits(method, *option, unit));
+        columns.uncertainties.push_back(uncertainty);
     }
     return true;
 }
@@ -92,6 +94,12 @@ std::string readFields(const Columns& columns, const BatchOptions& options,
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
         const std::string_view option = columns.options[i];
+        if (const UncertaintyOption* u = columns.uncertainties[i]) {
+            if (withoutBlanks(field).empty()) continue;  // not given
+            (*inputs.uncertainty).*u->of = percentage(options.decimalComma ? replaced(field, ',', '.') : field);
+            if (!((*inputs.uncertainty).*u->of)) return std::string(u->name) + " " + percentageFault(field);
+            continue;
+        }
         if (option.empty()) {
             if (withoutBlanks(field).empty()) continue;
             const std::optional<int> precision = precisionValue(field);
@@ -194,6 +202,8 @@ std::string rowInputs(const Columns& columns, const BatchOptions& options, const
                       Inputs& inputs) {
     inputs.values.clear();
     inputs.precision = options.precision;
+    inputs.uncertainty.reset();
+    if (options.uncertainty) inputs.uncertainty.emplace();
     std::string error = record.error;
     if (error.empty() && record.fields.size() != columns.options.size())
         error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
@@ -223,10 +233,25 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         computed.push_back(&method);
     const auto prefix = [all](const Method* m) { return all ? std::string(m->name) + "_" : std::string(); };
 
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (columns.uncertainties[i] != nullptr && !options.uncertainty) {
+            err << "gascalc-cli: column '" << shown(header[i]) << "' goes with --uncertainty\n";
+            return 2;
+        }
+    }
+    if (options.uncertainty)
+        for (const Method* m : computed) noteWithoutUncertainty(err, *m, all);
+    // With --uncertainty, the methods GOST 30319.2-96 gives it for.
+    std::vector<std::size_t> uncertain;
+    for (std::size_t m = 0; m < computed.size(); ++m)
+        if (options.uncertainty && computed[m]->description->uncertainty != nullptr) uncertain.push_back(m);
+
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
     for (const Method* m : computed)
         for (const std::string_view r : m->resultNames) outRecord.push_back(prefix(m) + std::string(r));
+    for (const std::size_t m : uncertain)
+        for (const std::string_view column : kUncertaintyColumns) outRecord.push_back(prefix(computed[m]) + std::string(column));
     for (const char* column : {"error", "warning"})
         for (const Method* m : computed) outRecord.push_back(prefix(m) + column);
     errno = 0;
@@ -250,6 +275,12 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
                 else if (options.decimalComma) record.field(replaced(o->results[r].second, '.', ','));
                 else record.field(o->results[r].second);
             }
+        }
+        for (const std::size_t m : uncertain) {
+            const Outcome* o = outcome(m);
+            const bool known = o != nullptr && o->uncertainty;
+            for (const auto& [column, figure] : uncertaintyTexts(known ? *o->uncertainty : UncertaintyOfK{}, ""))
+                record.field(options.decimalComma ? replaced(figure, '.', ',') : figure);
         }
         bool failed = false;
         for (std::size_t m = 0; m < computed.size(); ++m) {

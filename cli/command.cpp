@@ -17,6 +17,7 @@
 #include "cli/output.h"
 #include "cli/parallel_rows.h"
 #include "cli/typed_value.h"
+#include "cli/uncertainty.h"
 #include "cli/usage.h"
 #include "cli/value_text.h"
 #include "runtime/text_escape.h"
@@ -34,6 +35,7 @@ struct Parsed {
     Inputs inputs;
     bool details = false;
     bool json = false;
+    bool uncertainty = false;
     bool batch = false;
     std::string batchFile = "-";
     BatchOptions batchOptions;
@@ -51,6 +53,8 @@ int parseJobs(const std::string& text) {
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
     std::optional<int> jobs;
+    InputUncertainties uncertainties;
+    std::string uncertaintyOption;  // the first given, for a message
     if (args.empty()) throw Usage{"no method given (" + methodNames() + ")"};
     p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
     if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (" + methodNames() + ")"};
@@ -72,9 +76,17 @@ Parsed parse(const std::vector<std::string>& args) {
             return args[++i];
         };
         const std::string option = name.substr(2);
-        if (option == "details" || option == "json" || option == "decimal-comma") {
+        if (option == "details" || option == "json" || option == "decimal-comma" || option == "uncertainty") {
             if (inlineValue) throw Usage{name + " takes no value"};
-            (option == "details" ? p.details : option == "json" ? p.json : p.batchOptions.decimalComma) = true;
+            (option == "details"         ? p.details
+             : option == "json"          ? p.json
+             : option == "decimal-comma" ? p.batchOptions.decimalComma
+                                         : p.uncertainty) = true;
+        } else if (const UncertaintyOption* u = findUncertaintyOption(option)) {
+            const std::string text = takeValue();
+            uncertainties.*u->of = percentage(text);
+            if (!(uncertainties.*u->of)) throw Usage{name + " " + percentageFault(text)};
+            if (uncertaintyOption.empty()) uncertaintyOption = name;
         } else if (option == "batch") {
             p.batch = true;
             if (inlineValue) p.batchFile = value;
@@ -104,9 +116,13 @@ Parsed parse(const std::vector<std::string>& args) {
             p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
+    if (!uncertaintyOption.empty() && !p.uncertainty) throw Usage{uncertaintyOption + " goes with --uncertainty"};
+    if (p.uncertainty) p.inputs.uncertainty = uncertainties;
     if (p.batch) {
         if (p.details || p.json) throw Usage{"--details and --json do not go with --batch"};
-        if (!p.inputs.values.empty()) throw Usage{"with --batch the values come from the CSV columns"};
+        if (!p.inputs.values.empty() || !uncertaintyOption.empty())
+            throw Usage{"with --batch the values come from the CSV columns"};
+        p.batchOptions.uncertainty = p.uncertainty;
         p.batchOptions.precision = p.inputs.precision;
         p.batchOptions.jobs = jobs.value_or(defaultJobs());
     } else if (p.batchOptions.delimiter != 0 || p.batchOptions.decimalComma) {
@@ -139,6 +155,10 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
             }
         };
         write(outcome.results);
+        if (outcome.uncertainty) {
+            write(uncertaintyTexts(*outcome.uncertainty, "none"));
+            write(Texts{{"dK_given", givenText(*typed.uncertainty)}});
+        }
         if (p.details) write(typed.values);
         write(outcome.cells);
         out << '\n';
@@ -148,6 +168,7 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
     writeJsonString(out, method.name);
     out << ',';
     writeJsonPairs(out, outcome.results);
+    if (p.uncertainty) writeUncertaintyJson(out, outcome.uncertainty, *typed.uncertainty);
     if (!typed.values.empty()) {
         out << ",\"inputs\":{";
         writeJsonPairs(out, typed.values);
@@ -171,6 +192,7 @@ int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
         for (const std::string& w : run.outcome.warnings) err << run.method->name << ": warning: " << w << '\n';
+        if (p.uncertainty) noteWithoutUncertainty(err, *run.method, true);
         if (run.outcome.ok()) {
             writeResults(out, p, *run.method, run.inputs, run.outcome);
             continue;
@@ -207,6 +229,7 @@ int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
     Calculator calculator(*p.method);
     const Outcome outcome = calculator.run(p.inputs, p.details);
     for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
+    if (p.uncertainty) noteWithoutUncertainty(err, *p.method, false);
     if (!outcome.ok()) {
         for (const std::string& m : outcome.messages) err << m << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #include "methods/warnings.h"
 
 #include "methods/description.h"
+#include "methods/uncertainty.h"
 #include "runtime/text_escape.h"
 
 namespace gascalc {
@@ -72,6 +73,7 @@ Warnings warningsOf(const MethodDescription& method, const RunFacts& facts) {
     Warnings warnings;
     checkPhysical(facts, method.physical, warnings);
     for (const Ranges& ranges : method.ranges) checkRanges(method.title, ranges, facts, warnings);
+    if (method.uncertainty != nullptr) checkUncertaintyRanges(method.title, *method.uncertainty, facts, warnings);
     return warnings;
 }
 
