@@ -38,11 +38,21 @@ inline Records records(const std::string& csv) {
     return all;
 }
 
-// The messages of a single run, as a batch row's error column joins them.
+// The messages of a single run, without its warnings, as a batch row's error column joins them.
 inline std::string joinedMessages(const std::string& err) {
     std::string joined;
     std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) joined += (joined.empty() ? "" : "; ") + line;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("warning: ")) joined += (joined.empty() ? "" : "; ") + line;
+    return joined;
+}
+
+// The warnings of a single run, as a batch row's warning column joins them.
+inline std::string joinedWarnings(const std::string& err) {
+    std::string joined;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("warning: ")) joined += (joined.empty() ? "" : "; ") + line.substr(9);
     return joined;
 }
 

@@ -35,13 +35,14 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
 
     const Ran noHydrocarbon = run({"gerg91", "--pgauge", "1.2", "--t", "2", "--co2", "0", "--n2", "100"});
     ASSERT_EQ(noHydrocarbon.status, 1);
-    EXPECT_EQ(rows[2],
-              (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err), ""}));
-    EXPECT_EQ(values(noHydrocarbon.err).size(), 12u);  // the fresh panel's twelve failures
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err),
+                                                 joinedWarnings(noHydrocarbon.err)}));
+    EXPECT_EQ(values(noHydrocarbon.err).size(), 13u);  // the fresh panel's twelve failures and N2 above 20 %
 
     const Ran beyondTheCubic = run({"gerg91", "--pgauge", "15", "--t", "2"});
     ASSERT_EQ(beyondTheCubic.status, 1);
     EXPECT_EQ(rows[4][6], joinedMessages(beyondTheCubic.err));
+    EXPECT_EQ(rows[4][7], joinedWarnings(beyondTheCubic.err));
     EXPECT_EQ(rows[4][4], "");
 
     const std::vector<std::vector<std::string>> good = {
@@ -140,11 +141,11 @@ TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
 TEST(Batch, SemicolonsDecimalCommasAndPrecision) {
     const Ran batch = run({"gerg91", "--batch", "--decimal-comma"}, "pgauge;t;precision\n1,2;2;\n1,2;2;2\n15;2;\n");
     EXPECT_EQ(batch.status, 1);
-    const std::string failure = joinedMessages(run({"gerg91", "--pgauge", "15", "--t", "2"}).err);
+    const Ran single = run({"gerg91", "--pgauge", "15", "--t", "2"});
     EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error;warning\n"
                          "1,2;2;;0,97;0,9719;;\n"
                          "1,2;2;2;0,97;0,97;;\n"
-                         "15;2;;;;\"" + failure + "\";\n");
+                         "15;2;;;;\"" + joinedMessages(single.err) + "\";" + joinedWarnings(single.err) + "\n");
     EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error,warning\n15,1,,\n");
 }
 
@@ -369,13 +370,28 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
         {{"gost", "--co2", "1.5"}, "warning: co2 = 1.5: a mole fraction outside 0–1\n"},
         {{"gost", "--co2", "1"}, ""},
         {{"gerg91", "--pbar", "0", "--pgauge", "0"},
-         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"},
+         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"
+         "warning: GERG-91 mod: p = 0 MPa at or below 0 MPa: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 0 MPa lie outside the ranges where "
+         "GOST 30319.2-96 establishes the uncertainty of K\n"},
         {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
-        {{"gerg91", "--co2", "60", "--n2", "40"}, ""},
-        {{"gerg91", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
-        {{"gerg91", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40"},
+         "warning: GERG-91 mod: N2 = 40 % above 20 %, CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses "
+         "such a state\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40.5"},
+         "warning: co2 + n2 = 60 + 40.5: above 100 %\n"
+         "warning: GERG-91 mod: N2 = 40.5 % above 20 %, CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses "
+         "such a state\n"},
+        {{"gerg91", "--n2", "101", "--co2", "0"},
+         "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"
+         "warning: GERG-91 mod: N2 = 101 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"},
+        // The absolute temperature as the method's cell holds it (t read by the box, plus 273.15).
         {{"nx19", "--density", "-0.7", "--t", "-273.15"},
-         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"},
+         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"
+         "warning: NX-19 mod: ρc = -0.7 kg/m3 below 0.66 kg/m3, T = -0.000000000000056843418860808 K below 250 K: "
+         "GOST 30319.2-96's own program refuses such a state\n"
+         "warning: NX-19 mod: ρc = -0.7 kg/m3, T = -0.000000000000056843418860808 K, p = 0.11113091913 MPa lie "
+         "outside the ranges where GOST 30319.2-96 establishes the uncertainty of K\n"},
     };
     for (const auto& c : cases) {
         const Ran r = run(c.args);
@@ -388,11 +404,16 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
             EXPECT_EQ(r.err, c.warnings);
         }
     }
-    for (const char* method : {"gost", "gerg91", "nx19"}) EXPECT_EQ(run({method}).err, "") << method;
+    for (const char* method : {"gost", "gerg91"}) EXPECT_EQ(run({method}).err, "") << method;
+    // NX-19 mod's start state, 20 °C at 0.11 MPa, lies in none of Table 1's ranges.
+    EXPECT_EQ(run({"nx19"}).err, "warning: NX-19 mod: ρc = 0.7 kg/m3, T = 293.15 K, p = 0.11113091913 MPa lie outside "
+                                 "the ranges where GOST 30319.2-96 establishes the uncertainty of K\n");
 }
 
 // Outside the ranges where NX-19 mod defines F the result is an extrapolation:
-// still shown, with a warning for each state it concerns.
+// still shown, with a warning for each state it concerns. Such states lie
+// beyond GOST 30319.2-96's ranges as well, whose warnings follow, with the
+// state as the cells Pabs and T hold it.
 TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     const auto cell = [](const std::string& details, const std::string& name) {
         const auto at = details.find("\n" + name + "=") + name.size() + 2;
@@ -401,13 +422,20 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     const struct {
         std::vector<std::string> args;
         bool working, standard;
+        const char* refused;  // the limits of GOST 30319.2-96's program it crosses
+        const char* density;  // and where it lies outside Table 1's ranges, its ρc
     } cases[] = {
-        {{"nx19", "--pgauge", "150"}, true, false},                 // high pressure: Ра above 2
-        {{"nx19", "--t", "-60"}, true, false},                      // cold gas: dТа below −0.25
-        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false},   // the corner: Ра above 1.3, dТа below −0.21
-        {{"nx19", "--t", "-40"}, false, false},                     // the same dТа at a low Ра
-        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false},
-        {{"nx19", "--density", "0.3"}, true, true},                 // a light gas: dТа above 0.3 in both states
+        // high pressure: Ра above 2
+        {{"nx19", "--pgauge", "150"}, true, false, "p = 14.81129926913 MPa above 12 MPa", "0.7"},
+        // cold gas: dТа below −0.25
+        {{"nx19", "--t", "-60"}, true, false, "T = 213.15 K below 250 K", "0.7"},
+        // the corner: Ра above 1.3, dТа below −0.21
+        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false, "T = 233.15 K below 250 K", "0.7"},
+        // the same dТа at a low Ра
+        {{"nx19", "--t", "-40"}, false, false, "T = 233.15 K below 250 K", "0.7"},
+        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false, nullptr, nullptr},
+        // a light gas: dТа above 0.3 in both states
+        {{"nx19", "--density", "0.3"}, true, true, "ρc = 0.3 kg/m3 below 0.66 kg/m3", "0.3"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -422,6 +450,13 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
         if (c.standard)
             expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
                         cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
+        if (c.refused)
+            expected += "warning: NX-19 mod: " + std::string(c.refused) +
+                        ": GOST 30319.2-96's own program refuses such a state\n";
+        if (c.density)
+            expected += "warning: NX-19 mod: ρc = " + std::string(c.density) + " kg/m3, T = " + cell(details, "T") +
+                        " K, p = " + cell(details, "Pabs") +
+                        " MPa lie outside the ranges where GOST 30319.2-96 establishes the uncertainty of K\n";
         EXPECT_EQ(r.status, 0) << c.args.back();
         EXPECT_EQ(r.err, expected) << c.args.back();
         EXPECT_EQ(values(r.out).size(), 2u);  // z and K, computed all the same
@@ -437,8 +472,12 @@ TEST(Warnings, ABatchRowAndJsonCarryThem) {
     const Records rows = records(batch.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].back(), "warning");
-    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K");
-    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %");
+    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K; "
+                              "GERG-91 mod: T = -26.85 K below 250 K: GOST 30319.2-96's own program refuses such a "
+                              "state; GERG-91 mod: ρc = 0.68 kg/m3, T = -26.85 K, p = 1.3005 MPa lie outside the "
+                              "ranges where GOST 30319.2-96 establishes the uncertainty of K");
+    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %; GERG-91 mod: N2 = 40 % above 20 %, CO2 = 70 % above "
+                              "15 %: GOST 30319.2-96's own program refuses such a state");
     EXPECT_EQ(batch.err, "");
     const Ran json = run({"gost", "--json", "--t", "-300", "--co2", "2"});
     EXPECT_EQ(json.out, "{\"method\":\"gost\",\"K\":\"" + values(run({"gost", "--t", "-300", "--co2", "2"}).out)[0] +

@@ -43,7 +43,7 @@ constexpr const char* kNoSpace = "gascalc-cli: cannot write the results: No spac
 
 TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
     const std::vector<std::vector<std::string>> runs = {
-        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details"}, {"--help"}, {"--version"}, {"gost", "--batch"},
+        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details", "--t", "10"}, {"--help"}, {"--version"}, {"gost", "--batch"},
     };
     for (const auto& args : runs) {
         FillingDisk disk(0);

@@ -151,10 +151,16 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     std::string prefixed;
     std::istringstream messages(gerg.err);
     for (std::string m; std::getline(messages, m);) prefixed += "gerg91: " + m + '\n';
-    // NX-19 mod computes here, though its reduced pressure lies beyond the ranges of F.
-    const std::string nx19Warning = "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the "
-                                    "ranges where F is defined";
-    EXPECT_EQ(all.err, prefixed + "nx19: warning: " + nx19Warning + "\n");
+    // NX-19 mod computes here, though its reduced pressure lies beyond the
+    // ranges of F and the pressure beyond those of GOST 30319.2-96.
+    const std::string nx19Warnings[] = {
+        "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the ranges where F is defined",
+        "NX-19 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state",
+        "NX-19 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 15.1005 MPa lie outside the ranges where GOST 30319.2-96 "
+        "establishes the uncertainty of K"};
+    std::string nx19Err;
+    for (const std::string& w : nx19Warnings) nx19Err += "nx19: warning: " + w + "\n";
+    EXPECT_EQ(all.err, prefixed + nx19Err);
     EXPECT_EQ(all.out, "gost K=0.6557\nnx19 z=0.7502 K=0.7516\n");
 
     const Ran json = run(plus(state, {"--json"}));
@@ -164,7 +170,7 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
-              "\"warnings\":[\"" + nx19Warning + "\"]}\n");
+              "\"warnings\":[\"" + nx19Warnings[0] + "\",\"" + nx19Warnings[1] + "\",\"" + nx19Warnings[2] + "\"]}\n");
 
     // A value no box of one method can hold fails that method alone.
     const Ran huge = run({"all", "--pbar", "1.7e308kgf/cm2", "--pgauge", "1MPa", "--t", "2", "--density", "0.68",
