@@ -33,7 +33,7 @@ constexpr Region kTable1Regions[9] = {
 // GOST 30319.2-96: its own program refuses a state with ρc below 0.66 or above
 // 1.0 kg/m3, N2 above 20 mol %, CO2 above 15 mol %, p at or below 0 or above
 // 12 MPa, T below 250 or above 340 K.
-const Accepted kAcceptedByTheProgram[] = {
+constexpr Accepted kAcceptedByTheProgram[] = {
     {StateQuantity::Density, Interval::End{0.66, true}, Interval::End{1.0, true}},
     {StateQuantity::N2, std::nullopt, Interval::End{20, true}},
     {StateQuantity::Co2, std::nullopt, Interval::End{15, true}},
@@ -41,8 +41,16 @@ const Accepted kAcceptedByTheProgram[] = {
     {StateQuantity::Temperature, Interval::End{250, true}, Interval::End{340, true}},
 };
 
-// A number as a cell holds it: its text of 15 significant digits, read back.
-double heldAsCell(long double x) { return parseReal(formatReal(static_cast<double>(x))); }
+// A number as the program holds a decimal: its text of 15 significant digits
+// (a cell's), read back by the program's own reader, which does not always
+// give the nearest double (0.7 reads as 0.70000000000000007). The state and
+// every bound it is compared with are held so: a state typed on an edge lies
+// on it, and one computed there (2 °C is 275.15 K) is what the method's cell
+// holds.
+double held(long double x) { return parseReal(formatReal(static_cast<double>(x))); }
+Interval::End held(Interval::End end) { return {held(end.value), end.included}; }
+Interval held(const Interval& i) { return {held(i.low), held(i.high)}; }
+Region held(const Region& r) { return {held(r.density), held(r.T), held(r.p)}; }
 
 long double at(const Sensitivity& k, double p) { return k.constant + static_cast<long double>(k.perMPa) * p; }
 
@@ -100,12 +108,22 @@ bool Accepted::contains(double x) const { return (!low || fromLow(*low, x)) && (
 
 std::vector<Band> table1Bands(std::span<const double, 9> deltas, std::vector<Band> beyond) {
     std::vector<Band> bands;
-    for (std::size_t row = 0; row < deltas.size(); ++row) bands.push_back({kTable1Regions[row], deltas[row]});
-    bands.insert(bands.end(), beyond.begin(), beyond.end());
+    for (std::size_t row = 0; row < deltas.size(); ++row) bands.push_back({held(kTable1Regions[row]), deltas[row]});
+    for (const Band& band : beyond) bands.push_back({held(band.region), band.delta});
     return bands;
 }
 
-std::span<const Accepted> acceptedByTheProgram() { return kAcceptedByTheProgram; }
+std::span<const Accepted> acceptedByTheProgram() {
+    static const std::vector<Accepted> accepted = [] {
+        const auto heldEnd = [](const std::optional<Interval::End>& end) {
+            return end ? std::optional(held(*end)) : std::nullopt;
+        };
+        std::vector<Accepted> all;
+        for (const Accepted& a : kAcceptedByTheProgram) all.push_back({a.quantity, heldEnd(a.low), heldEnd(a.high)});
+        return all;
+    }();
+    return accepted;
+}
 
 std::optional<double> methodUncertainty(const UncertaintyFacts& facts, const GasState& state) {
     std::optional<double> largest;
@@ -156,7 +174,7 @@ std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts
     // Beyond the double range a sum has no cell's text.
     if (std::fabs(pressure) > std::numeric_limits<double>::max() || kelvin > std::numeric_limits<double>::max())
         return std::nullopt;
-    return GasState{*density, heldAsCell(kelvin), heldAsCell(pressure), *n2, *co2};
+    return GasState{held(*density), held(kelvin), held(pressure), held(*n2), held(*co2)};
 }
 
 std::optional<UncertaintyOfK> uncertaintyOf(const MethodDescription& method, const RunFacts& run,

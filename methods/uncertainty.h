@@ -74,11 +74,12 @@ struct UncertaintyFacts {
 };
 
 // Table 1's bands of one method: the table's regions with the method's
-// column of δ, row by row, then any bands of its own beyond the table.
+// column of δ, row by row, then any bands of its own beyond the table; their
+// ends held as the program holds a decimal it reads, as a run's state is.
 std::vector<Band> table1Bands(std::span<const double, 9> deltas, std::vector<Band> beyond = {});
 
 // What the standard's own program accepts of one quantity: it refuses a
-// state beyond either end. A missing end is no limit.
+// state beyond either end. A missing end is no limit. Held as the bands' are.
 struct Accepted {
     StateQuantity quantity;
     std::optional<Interval::End> low, high;
@@ -109,9 +110,9 @@ UncertaintyOfK uncertaintyOfK(const UncertaintyFacts& facts, const GasState& sta
 
 // The state a run's boxes hold: the inputs as the boxes read them, the
 // pressures added and converted to MPa and the temperature to K as the
-// method's formulas do, each kept to 15 significant digits as a cell keeps
-// it (so 2 °C is 275.15 K exactly, as the method computes with it). None when
-// an input is no number.
+// method's formulas do, each kept to 15 significant digits and read back as a
+// cell keeps it (so −23.15 °C is 250 K, as the method computes with it). None
+// when an input is no number or a sum lies beyond the double range.
 std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts& run);
 
 // The uncertainty of a run's K; none when the standard gives none for the method.
