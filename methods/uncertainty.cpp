@@ -62,13 +62,17 @@ std::string shownValue(StateQuantity quantity, double value) {
     return std::string(name.symbol) + " = " + formatReal(value) + " " + std::string(name.unit);
 }
 
+// " below 0.66": what lies beyond one end of what is accepted.
+std::string beyondEnd(const Interval::End& end, bool low) {
+    return (low ? (end.included ? " below " : " at or below ") : (end.included ? " above " : " at or above ")) +
+           formatReal(end.value);
+}
+
 // "p = 15.1005 MPa above 12 MPa": the quantity and the end of what is accepted that it lies beyond.
 std::string beyond(const Accepted& accepted, double value) {
-    const std::string unit(nameOf(accepted.quantity).unit);
     const bool low = accepted.low && !fromLow(*accepted.low, value);
-    const Interval::End& end = low ? *accepted.low : *accepted.high;
-    const char* side = low ? (end.included ? " below " : " at or below ") : (end.included ? " above " : " at or above ");
-    return shownValue(accepted.quantity, value) + side + formatReal(end.value) + " " + unit;
+    return shownValue(accepted.quantity, value) + beyondEnd(low ? *accepted.low : *accepted.high, low) + " " +
+           std::string(nameOf(accepted.quantity).unit);
 }
 
 }  // namespace
@@ -123,6 +127,14 @@ std::span<const Accepted> acceptedByTheProgram() {
         return all;
     }();
     return accepted;
+}
+
+std::string refusedText(const Accepted& accepted) {
+    std::string text(nameOf(accepted.quantity).symbol);
+    if (accepted.low) text += beyondEnd(*accepted.low, true);
+    if (accepted.low && accepted.high) text += " or";
+    if (accepted.high) text += beyondEnd(*accepted.high, false);
+    return text + " " + std::string(nameOf(accepted.quantity).unit);
 }
 
 std::optional<double> methodUncertainty(const UncertaintyFacts& facts, const GasState& state) {

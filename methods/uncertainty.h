@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +87,8 @@ struct Accepted {
     bool contains(double x) const;
 };
 std::span<const Accepted> acceptedByTheProgram();
+// What the program refuses of one quantity, as help texts say it: "ρc below 0.66 or above 1 kg/m3".
+std::string refusedText(const Accepted& accepted);
 
 // The relative measurement uncertainties of the inputs, %; one not given counts as 0.
 struct InputUncertainties {
