@@ -186,7 +186,7 @@ std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts
     // Beyond the double range a sum has no cell's text.
     if (std::fabs(pressure) > std::numeric_limits<double>::max() || kelvin > std::numeric_limits<double>::max())
         return std::nullopt;
-    return GasState{held(*density), held(kelvin), held(pressure), held(*n2), held(*co2)};
+    return GasState{*density, held(kelvin), held(pressure), *n2, *co2};
 }
 
 std::optional<UncertaintyOfK> uncertaintyOf(const MethodDescription& method, const RunFacts& run,

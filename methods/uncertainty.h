@@ -111,11 +111,11 @@ double totalUncertainty(double method, double inputs);
 UncertaintyOfK uncertaintyOfK(const UncertaintyFacts& facts, const GasState& state, std::optional<double> K,
                               const InputUncertainties& inputs);
 
-// The state a run's boxes hold: the inputs as the boxes read them, the
+// The state a run's boxes hold: the inputs as the boxes read them, with the
 // pressures added and converted to MPa and the temperature to K as the
-// method's formulas do, each kept to 15 significant digits and read back as a
-// cell keeps it (so −23.15 °C is 250 K, as the method computes with it). None
-// when an input is no number or a sum lies beyond the double range.
+// method's formulas do, and kept to 15 significant digits and read back as a
+// cell keeps them (so −23.15 °C is 250 K, as the method computes with it).
+// None when an input is no number or a sum lies beyond the double range.
 std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts& run);
 
 // The uncertainty of a run's K; none when the standard gives none for the method.
