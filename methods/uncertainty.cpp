@@ -43,10 +43,10 @@ constexpr Accepted kAcceptedByTheProgram[] = {
 
 // A number as the program holds a decimal: its text of 15 significant digits
 // (a cell's), read back by the program's own reader, which does not always
-// give the nearest double (0.7 reads as 0.70000000000000007). The state and
-// every bound it is compared with are held so: a state typed on an edge lies
-// on it, and one computed there (2 °C is 275.15 K) is what the method's cell
-// holds.
+// give the nearest double (0.7 reads as 0.70000000000000007). Every bound is
+// held so, as are the state's computed quantities, and the boxes read the
+// typed ones with the same reader: a state typed on an edge lies on it, and
+// one computed there (−23.15 °C is 250 K) is what the method's cell holds.
 double held(long double x) { return parseReal(formatReal(static_cast<double>(x))); }
 Interval::End held(Interval::End end) { return {held(end.value), end.included}; }
 Interval held(const Interval& i) { return {held(i.low), held(i.high)}; }
