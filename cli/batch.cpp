@@ -251,7 +251,8 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     for (const Method* m : computed)
         for (const std::string_view r : m->resultNames) outRecord.push_back(prefix(m) + std::string(r));
     for (const std::size_t m : uncertain)
-        for (const std::string_view column : kUncertaintyColumns) outRecord.push_back(prefix(computed[m]) + std::string(column));
+        for (const std::string_view column : kUncertaintyColumns)
+            outRecord.push_back(prefix(computed[m]) + std::string(column));
     for (const char* column : {"error", "warning"})
         for (const Method* m : computed) outRecord.push_back(prefix(m) + column);
     errno = 0;

@@ -24,9 +24,14 @@ std::string percentText(double value) {
     return std::string(text, end) + "%";
 }
 
-}  // namespace
+std::vector<std::string_view> given(const InputUncertainties& inputs) {
+    std::vector<std::string_view> names;
+    for (const UncertaintyOption& option : kOptions)
+        if (inputs.*option.of) names.push_back(option.name);
+    return names;
+}
 
-std::span<const UncertaintyOption> uncertaintyOptions() { return kOptions; }
+}  // namespace
 
 const UncertaintyOption* findUncertaintyOption(std::string_view name) {
     for (const UncertaintyOption& option : kOptions)
@@ -55,13 +60,12 @@ Texts uncertaintyTexts(const UncertaintyOfK& u, std::string_view none) {
 }
 
 std::string givenText(const InputUncertainties& inputs) {
-    std::string given;
-    for (const UncertaintyOption& option : kOptions)
-        if (inputs.*option.of) {
-            if (!given.empty()) given += ',';
-            given += option.name;
-        }
-    return given.empty() ? "none" : given;
+    std::string text;
+    for (const std::string_view name : given(inputs)) {
+        if (!text.empty()) text += ',';
+        text += name;
+    }
+    return text.empty() ? "none" : text;
 }
 
 void writeUncertaintyJson(std::ostream& out, const std::optional<UncertaintyOfK>& u, const InputUncertainties& inputs) {
@@ -78,11 +82,8 @@ void writeUncertaintyJson(std::ostream& out, const std::optional<UncertaintyOfK>
         else writeJsonString(out, text);
         out << ',';
     }
-    std::vector<std::string_view> given;
-    for (const UncertaintyOption& option : kOptions)
-        if (inputs.*option.of) given.push_back(option.name);
     out << "\"given\":";
-    writeJsonArray(out, given);
+    writeJsonArray(out, given(inputs));
     out << '}';
 }
 

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +20,7 @@ struct UncertaintyOption {
     std::string_view name;                          // the option without dashes, and the batch column
     std::optional<double> InputUncertainties::*of;  // the input it is the uncertainty of
 };
-// dp, dt, ddensity, dn2, dco2.
-std::span<const UncertaintyOption> uncertaintyOptions();
+// dp, dt, ddensity, dn2 or dco2; null for any other name.
 const UncertaintyOption* findUncertaintyOption(std::string_view name);
 
 // A relative uncertainty as typed: a number from 0 to 100, blanks around it
@@ -38,7 +36,7 @@ using Texts = std::vector<std::pair<std::string_view, std::string>>;
 Texts uncertaintyTexts(const UncertaintyOfK& u, std::string_view none);
 inline constexpr std::string_view kUncertaintyColumns[] = {"dK_method", "dK_inputs", "dK"};
 
-// The options given, in the order of uncertaintyOptions(), as "dp,dt"; "none" for none.
+// The options given, in the order dp, dt, ddensity, dn2, dco2, as "dp,dt"; "none" for none.
 std::string givenText(const InputUncertainties& inputs);
 
 // ,"uncertainty":{"dK_method":"0.11%",…,"given":["dp",…]}, a figure there is

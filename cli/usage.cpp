@@ -224,9 +224,9 @@ std::string uncertaintyWarnings() {
         if (m.description->uncertainty != nullptr) covered += (covered.empty() ? "" : " and ") + std::string(m.name);
     for (const Accepted& accepted : acceptedByTheProgram())
         limits += (limits.empty() ? "" : ", ") + refusedText(accepted);
-    return covered + " also warn of a state GOST 30319.2-96's own program refuses (" + limits +
-           "; ρc the density, T the absolute temperature, p the absolute pressure), and of one outside the "
-           "ranges of its Table 1, where the uncertainty of K is not established.";
+    return covered + " also warn of a state GOST 30319.2-96's own program refuses, a warning for each limit (" +
+           limits + "; ρc the density, T the absolute temperature, p the absolute pressure), and of one it takes "
+           "that lies outside the ranges of its Table 1, where the uncertainty of K is not established.";
 }
 
 }  // namespace

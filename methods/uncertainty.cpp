@@ -6,6 +6,7 @@
 
 #include "methods/description.h"
 #include "runtime/data.h"
+#include "runtime/text_escape.h"
 
 namespace gascalc {
 
@@ -57,9 +58,10 @@ long double at(const Sensitivity& k, double p) { return k.constant + static_cast
 bool fromLow(const Interval::End& low, double x) { return low.included ? x >= low.value : x > low.value; }
 bool toHigh(const Interval::End& high, double x) { return high.included ? x <= high.value : x < high.value; }
 
+// A value as a warning shows it: a number of 15 digits, and beyond them, never a long one.
 std::string shownValue(StateQuantity quantity, double value) {
     const QuantityName name = nameOf(quantity);
-    return std::string(name.symbol) + " = " + formatReal(value) + " " + std::string(name.unit);
+    return std::string(name.symbol) + " = " + shown(formatReal(value)) + " " + std::string(name.unit);
 }
 
 // " below 0.66": what lies beyond one end of what is accepted.
@@ -198,20 +200,22 @@ std::optional<UncertaintyOfK> uncertaintyOf(const MethodDescription& method, con
     return uncertaintyOfK(facts, *state, run.resultValue(facts.result), inputs);
 }
 
-// "GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state";
-// "GERG-91 mod: ρc = 0.68 kg/m3, T = 300 K, p = 1.3005 MPa lie outside the ranges where …".
+// "GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state", a
+// warning for each limit crossed; for a state it takes, "GERG-91 mod: ρc = 0.68 kg/m3, T = 300 K,
+// p = 1.3005 MPa lie outside the ranges where …". A refused state is beyond the ranges as it is.
 void checkUncertaintyRanges(std::string_view title, const UncertaintyFacts& facts, const RunFacts& run,
                             Warnings& warnings) {
     const std::optional<GasState> state = gasStateOf(facts, run);
     if (!state) return;
-    std::string refused;
+    bool refused = false;
     for (const Accepted& accepted : acceptedByTheProgram()) {
         const double value = valueOf(*state, accepted.quantity);
-        if (!accepted.contains(value)) refused += (refused.empty() ? ": " : ", ") + beyond(accepted, value);
+        if (accepted.contains(value)) continue;
+        refused = true;
+        warnings.push_back(std::string(title) + ": " + beyond(accepted, value) +
+                           ": GOST 30319.2-96's own program refuses such a state");
     }
-    if (!refused.empty())
-        warnings.push_back(std::string(title) + refused + ": GOST 30319.2-96's own program refuses such a state");
-    if (methodUncertainty(facts, *state)) return;
+    if (refused || methodUncertainty(facts, *state)) return;
     std::string outside(title);
     for (const StateQuantity q : kRegionQuantities)
         outside += (q == kRegionQuantities[0] ? ": " : ", ") + shownValue(q, valueOf(*state, q));

@@ -122,8 +122,8 @@ std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts
 std::optional<UncertaintyOfK> uncertaintyOf(const MethodDescription& method, const RunFacts& run,
                                             const InputUncertainties& inputs);
 
-// The warnings of a state the standard's program refuses (naming each limit
-// it crosses) and of one outside every band (no δ there).
+// The warnings of a state the standard's program refuses, one for each limit
+// it crosses, or else of one outside every band (no δ there).
 void checkUncertaintyRanges(std::string_view title, const UncertaintyFacts& facts, const RunFacts& run,
                             Warnings& warnings);
 

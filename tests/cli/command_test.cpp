@@ -371,27 +371,24 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
         {{"gost", "--co2", "1"}, ""},
         {{"gerg91", "--pbar", "0", "--pgauge", "0"},
          "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"
-         "warning: GERG-91 mod: p = 0 MPa at or below 0 MPa: GOST 30319.2-96's own program refuses such a state\n"
-         "warning: GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 0 MPa lie outside the ranges where "
-         "GOST 30319.2-96 establishes the uncertainty of K\n"},
+         "warning: GERG-91 mod: p = 0 MPa at or below 0 MPa: GOST 30319.2-96's own program refuses such a state\n"},
         {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
         {{"gerg91", "--co2", "60", "--n2", "40"},
-         "warning: GERG-91 mod: N2 = 40 % above 20 %, CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses "
-         "such a state\n"},
+         "warning: GERG-91 mod: N2 = 40 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: GERG-91 mod: CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses such a state\n"},
         {{"gerg91", "--co2", "60", "--n2", "40.5"},
          "warning: co2 + n2 = 60 + 40.5: above 100 %\n"
-         "warning: GERG-91 mod: N2 = 40.5 % above 20 %, CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses "
-         "such a state\n"},
+         "warning: GERG-91 mod: N2 = 40.5 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: GERG-91 mod: CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses such a state\n"},
         {{"gerg91", "--n2", "101", "--co2", "0"},
          "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"
          "warning: GERG-91 mod: N2 = 101 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"},
         // The absolute temperature as the method's cell holds it (t read by the box, plus 273.15).
         {{"nx19", "--density", "-0.7", "--t", "-273.15"},
          "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"
-         "warning: NX-19 mod: ρc = -0.7 kg/m3 below 0.66 kg/m3, T = -0.000000000000056843418860808 K below 250 K: "
-         "GOST 30319.2-96's own program refuses such a state\n"
-         "warning: NX-19 mod: ρc = -0.7 kg/m3, T = -0.000000000000056843418860808 K, p = 0.11113091913 MPa lie "
-         "outside the ranges where GOST 30319.2-96 establishes the uncertainty of K\n"},
+         "warning: NX-19 mod: ρc = -0.7 kg/m3 below 0.66 kg/m3: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: NX-19 mod: T = -0.000000000000056843418860808 K below 250 K: GOST 30319.2-96's own program "
+         "refuses such a state\n"},
     };
     for (const auto& c : cases) {
         const Ran r = run(c.args);
@@ -422,20 +419,22 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     const struct {
         std::vector<std::string> args;
         bool working, standard;
-        const char* refused;  // the limits of GOST 30319.2-96's program it crosses
-        const char* density;  // and where it lies outside Table 1's ranges, its ρc
+        const char* refused;  // the limit of GOST 30319.2-96's program it crosses
+        const char* density;  // where its program takes it but Table 1 has no range for it, its ρc
     } cases[] = {
         // high pressure: Ра above 2
-        {{"nx19", "--pgauge", "150"}, true, false, "p = 14.81129926913 MPa above 12 MPa", "0.7"},
+        {{"nx19", "--pgauge", "150"}, true, false, "p = 14.81129926913 MPa above 12 MPa", nullptr},
         // cold gas: dТа below −0.25
-        {{"nx19", "--t", "-60"}, true, false, "T = 213.15 K below 250 K", "0.7"},
+        {{"nx19", "--t", "-60"}, true, false, "T = 213.15 K below 250 K", nullptr},
         // the corner: Ра above 1.3, dТа below −0.21
-        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false, "T = 233.15 K below 250 K", "0.7"},
+        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false, "T = 233.15 K below 250 K", nullptr},
         // the same dТа at a low Ра
-        {{"nx19", "--t", "-40"}, false, false, "T = 233.15 K below 250 K", "0.7"},
+        {{"nx19", "--t", "-40"}, false, false, "T = 233.15 K below 250 K", nullptr},
         {{"nx19", "--t", "10", "--pgauge", "60"}, false, false, nullptr, nullptr},
         // a light gas: dТа above 0.3 in both states
-        {{"nx19", "--density", "0.3"}, true, true, "ρc = 0.3 kg/m3 below 0.66 kg/m3", "0.3"},
+        {{"nx19", "--density", "0.3"}, true, true, "ρc = 0.3 kg/m3 below 0.66 kg/m3", nullptr},
+        // warm: F is defined, but no range of Table 1 holds
+        {{"nx19", "--t", "30"}, false, false, nullptr, "0.7"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -474,10 +473,10 @@ TEST(Warnings, ABatchRowAndJsonCarryThem) {
     EXPECT_EQ(rows[0].back(), "warning");
     EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K; "
                               "GERG-91 mod: T = -26.85 K below 250 K: GOST 30319.2-96's own program refuses such a "
-                              "state; GERG-91 mod: ρc = 0.68 kg/m3, T = -26.85 K, p = 1.3005 MPa lie outside the "
-                              "ranges where GOST 30319.2-96 establishes the uncertainty of K");
-    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %; GERG-91 mod: N2 = 40 % above 20 %, CO2 = 70 % above "
-                              "15 %: GOST 30319.2-96's own program refuses such a state");
+                              "state");
+    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %; "
+                              "GERG-91 mod: N2 = 40 % above 20 %: GOST 30319.2-96's own program refuses such a state; "
+                              "GERG-91 mod: CO2 = 70 % above 15 %: GOST 30319.2-96's own program refuses such a state");
     EXPECT_EQ(batch.err, "");
     const Ran json = run({"gost", "--json", "--t", "-300", "--co2", "2"});
     EXPECT_EQ(json.out, "{\"method\":\"gost\",\"K\":\"" + values(run({"gost", "--t", "-300", "--co2", "2"}).out)[0] +

@@ -155,9 +155,7 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     // ranges of F and the pressure beyond those of GOST 30319.2-96.
     const std::string nx19Warnings[] = {
         "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the ranges where F is defined",
-        "NX-19 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state",
-        "NX-19 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 15.1005 MPa lie outside the ranges where GOST 30319.2-96 "
-        "establishes the uncertainty of K"};
+        "NX-19 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state"};
     std::string nx19Err;
     for (const std::string& w : nx19Warnings) nx19Err += "nx19: warning: " + w + "\n";
     EXPECT_EQ(all.err, prefixed + nx19Err);
@@ -170,7 +168,7 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
-              "\"warnings\":[\"" + nx19Warnings[0] + "\",\"" + nx19Warnings[1] + "\",\"" + nx19Warnings[2] + "\"]}\n");
+              "\"warnings\":[\"" + nx19Warnings[0] + "\",\"" + nx19Warnings[1] + "\"]}\n");
 
     // A value no box of one method can hold fails that method alone.
     const Ran huge = run({"all", "--pbar", "1.7e308kgf/cm2", "--pgauge", "1MPa", "--t", "2", "--density", "0.68",

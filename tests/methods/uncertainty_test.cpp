@@ -278,9 +278,7 @@ TEST(Uncertainty, RangeWarningsAtTheEdges) {
         std::vector<std::string> warnings;
     } cases[] = {
         {{{"t", -23.15}}, {}},  // 250 K: on the program's limit and on row 1's edge
-        {{{"t", -23.1500001}},
-         {"GERG-91 mod: T = 249.9999999 K below 250 K" + refuses,
-          "GERG-91 mod: ρc = 0.68 kg/m3, T = 249.9999999 K, p = 1.3005 MPa" + outside}},
+        {{{"t", -23.1500001}}, {"GERG-91 mod: T = 249.9999999 K below 250 K" + refuses}},
         {{{"t", 16.85}}, {}},  // 290 K: row 1's top
         {{{"t", 16.8500001}}, {"GERG-91 mod: ρc = 0.68 kg/m3, T = 290.0000001 K, p = 1.3005 MPa" + outside}},
         {{{"density", 0.67}}, {}},
@@ -289,9 +287,9 @@ TEST(Uncertainty, RangeWarningsAtTheEdges) {
         {{{"density", 0.7000001}, {"t", -23.15}},
          {"GERG-91 mod: ρc = 0.7000001 kg/m3, T = 250 K, p = 1.3005 MPa" + outside}},
         {{{"density", 0.66}}, {"GERG-91 mod: ρc = 0.66 kg/m3, T = 275.15 K, p = 1.3005 MPa" + outside}},
-        {{{"density", 0.6599999}},
-         {"GERG-91 mod: ρc = 0.6599999 kg/m3 below 0.66 kg/m3" + refuses,
-          "GERG-91 mod: ρc = 0.6599999 kg/m3, T = 275.15 K, p = 1.3005 MPa" + outside}},
+        {{{"density", 0.6599999}}, {"GERG-91 mod: ρc = 0.6599999 kg/m3 below 0.66 kg/m3" + refuses}},
+        {{{"density", 1}}, {"GERG-91 mod: ρc = 1 kg/m3, T = 275.15 K, p = 1.3005 MPa" + outside}},
+        {{{"density", 1.0000001}}, {"GERG-91 mod: ρc = 1.0000001 kg/m3 above 1 kg/m3" + refuses}},
         {{{"n2", 20}}, {}},
         {{{"n2", 20.0000001}}, {"GERG-91 mod: N2 = 20.0000001 % above 20 %" + refuses}},
         {{{"co2", 15}}, {}},
@@ -300,8 +298,8 @@ TEST(Uncertainty, RangeWarningsAtTheEdges) {
         {{{"pgauge", -0.0005001}}, {"GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 0.0999999 MPa" + outside}},
         {{{"pgauge", -0.1005}},
          {"pbar = 0.1005, pgauge = -0.1005: the absolute pressure is at or below 0",
-          "GERG-91 mod: p = 0 MPa at or below 0 MPa" + refuses,
-          "GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 0 MPa" + outside}},
+          "GERG-91 mod: p = 0 MPa at or below 0 MPa" + refuses}},
+        {{{"pbar", 0}, {"pgauge", 0.0000001}}, {"GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 0.0000001 MPa" + outside}},
         {{{"pgauge", 2.8995}, {"t", -10}}, {}},  // 3 MPa: row 1's top, below row 2's 270 K
         {{{"pgauge", 2.8995001}, {"t", -10}},
          {"GERG-91 mod: ρc = 0.68 kg/m3, T = 263.15 K, p = 3.0000001 MPa" + outside}},
@@ -309,9 +307,13 @@ TEST(Uncertainty, RangeWarningsAtTheEdges) {
         // just above it, where the range beyond the table takes over
         {{{"pgauge", 11.8995001}, {"t", 26.85}}, {"GERG-91 mod: p = 12.0000001 MPa above 12 MPa" + refuses}},
         {{{"pgauge", 29.8995}}, {"GERG-91 mod: p = 30 MPa above 12 MPa" + refuses}},
-        {{{"pgauge", 29.8995001}},
-         {"GERG-91 mod: p = 30.0000001 MPa above 12 MPa" + refuses,
-          "GERG-91 mod: ρc = 0.68 kg/m3, T = 275.15 K, p = 30.0000001 MPa" + outside}},
+        {{{"pgauge", 29.8995001}}, {"GERG-91 mod: p = 30.0000001 MPa above 12 MPa" + refuses}},
+        // every limit crossed, each its own warning, a value beyond 15 digits cut as typed values are
+        {{{"density", 0.5}, {"n2", 21}, {"co2", 16}, {"pgauge", 1e45}, {"t", -100}},
+         {"GERG-91 mod: ρc = 0.5 kg/m3 below 0.66 kg/m3" + refuses, "GERG-91 mod: N2 = 21 % above 20 %" + refuses,
+          "GERG-91 mod: CO2 = 16 % above 15 %" + refuses,
+          "GERG-91 mod: p = " + std::string(40, '0').replace(0, 1, "1") + "… MPa above 12 MPa" + refuses,
+          "GERG-91 mod: T = 173.15 K below 250 K" + refuses}},
     };
     for (const auto& c : cases) {
         std::map<std::string, double, std::less<>> inputs = kGergStart;
