@@ -416,11 +416,12 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
         std::string details(1, '\n');
         details += run(args).out;
         std::string expected;
+        // The cells named as --details names them, so a search for one finds both.
         if (c.working)
-            expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
+            expected += "warning: NX-19 mod: Pa = " + cell(details, "Pa") + ", dTa = " + cell(details, "dTa") +
                         " lie outside the ranges where F is defined\n";
         if (c.standard)
-            expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
+            expected += "warning: NX-19 mod, standard state: PaStd = " + cell(details, "PaStd") + ", dTaStd = " +
                         cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
         EXPECT_EQ(r.status, 0) << c.args.back();
         EXPECT_EQ(r.err, expected) << c.args.back();
@@ -428,7 +429,7 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     }
     const Records rows = records(run({"nx19", "--batch"}, "pgauge,t\n150,10\n10,10\n").out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Ра = ", 0), 0u) << rows[1].back();
+    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Pa = ", 0), 0u) << rows[1].back();
     EXPECT_EQ(rows[2].back(), "");
 }
 

@@ -152,7 +152,7 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     std::istringstream messages(gerg.err);
     for (std::string m; std::getline(messages, m);) prefixed += "gerg91: " + m + '\n';
     // NX-19 mod computes here, though its reduced pressure lies beyond the ranges of F.
-    const std::string nx19Warning = "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the "
+    const std::string nx19Warning = "NX-19 mod: Pa = 2.20396197928721, dTa = -0.0557919547727073 lie outside the "
                                     "ranges where F is defined";
     EXPECT_EQ(all.err, prefixed + "nx19: warning: " + nx19Warning + "\n");
     EXPECT_EQ(all.out, "gost K=0.6557\nnx19 z=0.7502 K=0.7516\n");
