@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <iostream>
@@ -120,6 +122,13 @@ std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(utf8(argv[i]));
     return args;
+}
+
+int processorsOfProcess() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+    return std::popcount(static_cast<std::uint64_t>(process));
 }
 
 struct StandardStreams::State {

@@ -13,6 +13,9 @@ namespace gascalc::cli::windows {
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> utf8Arguments(int argc, wchar_t** argv);
 
+// The number of processors in the process's affinity mask; 0 when it cannot be read.
+int processorsOfProcess();
+
 // While it lives, std::cout and std::cerr write through the Windows handles:
 // every line feed becomes CR LF, except one inside a double-quoted CSV field
 // on standard output (the field's bytes are the input's own and pass as
