@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "cli/value_text.h"
 #include "runtime/data.h"
@@ -15,21 +16,26 @@ namespace gascalc::cli {
 namespace {
 
 constexpr Unit kUnits[] = {
-    {"Pa", Quantity::Pressure, {1, 0}, {}},
-    {"kPa", Quantity::Pressure, {1, 3}, {}},
-    {"MPa", Quantity::Pressure, {1, 6}, {}},
-    {"bar", Quantity::Pressure, {1, 5}, {}},
-    {"mbar", Quantity::Pressure, {1, 2}, {}},
-    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa"},
-    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa"},
-    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa"},
-    {"C", Quantity::Temperature, {1, 0}, {27315, -2}},
-    {"K", Quantity::Temperature, {1, 0}, {}},
+    {"Pa", Quantity::Pressure, {1, 0}, {}, {}, {}, {"Па"}},
+    {"kPa", Quantity::Pressure, {1, 3}, {}, {}, {}, {"кПа"}},
+    {"MPa", Quantity::Pressure, {1, 6}, {}, {}, {}, {"МПа"}},
+    {"bar", Quantity::Pressure, {1, 5}, {}, {}, {}, {"бар"}},
+    {"mbar", Quantity::Pressure, {1, 2}, {}, {}, {}, {"мбар"}},
+    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa", {"атм"}},
+    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa", {"кгс/см2"}},
+    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa", {"мм рт. ст.", "мм рт.ст."}},
+    {"C", Quantity::Temperature, {1, 0}, {27315, -2}, {}, {}, {"С"}},  // a Cyrillic С
+    {"K", Quantity::Temperature, {1, 0}, {}, {}, {}, {"К"}},
     {"%", Quantity::Content, {1, -2}, {}, "mol %"},
     {"frac", Quantity::Content, {1, 0}, {}, "a mole fraction"},
-    {"kg/m3", Quantity::Density, {1, 0}, {}},
+    {"kg/m3", Quantity::Density, {1, 0}, {}, {}, {}, {"кг/м3"}},
 };
+// Only the Celsius unit may follow a degree sign.
+constexpr std::string_view kCelsius = "C";
+constexpr std::string_view kDegreeSign = "°";
 constexpr std::string_view kCelsiusSign = "°C";
+// Written forms the table holds in another spelling.
+constexpr std::pair<std::string_view, std::string_view> kSpellings[] = {{"²", "2"}, {"³", "3"}, {"℃", "°C"}};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -110,10 +116,17 @@ Written splitUnit(std::string_view text) {
 
 }  // namespace
 
-const Unit* findUnit(std::string_view name) {
-    if (name == kCelsiusSign) name = "C";
+const Unit* findUnit(std::string_view written) {
+    std::string spelled(written);
+    for (const auto& [as, in] : kSpellings)
+        for (std::size_t at; (at = spelled.find(as)) != std::string::npos;) spelled.replace(at, as.size(), in);
+    std::string_view name = spelled;
+    const bool degrees = name.starts_with(kDegreeSign);
+    if (degrees) name.remove_prefix(kDegreeSign.size());
+    if (name.empty()) return nullptr;
     for (const Unit& u : kUnits)
-        if (u.name == name) return &u;
+        if ((u.name == name || u.russian[0] == name || u.russian[1] == name) && (!degrees || u.name == kCelsius))
+            return &u;
     return nullptr;
 }
 
@@ -143,27 +156,45 @@ std::string decimalText(Decimal d) {
     return d.digits < 0 ? "-" + digits : digits;
 }
 
-std::string unitTable() {
+// One line a quantity, of the units `listed` picks, each written by `entry`
+// after `separator`.
+template <class Listed, class Entry>
+std::string quantityLines(Listed listed, std::string_view separator, Entry entry) {
     constexpr std::size_t kNameWidth = 13;  // "temperature" and two blanks
     std::string table;
-    for (std::size_t i = 0; i < std::size(kUnits); ++i) {
-        const Unit& u = kUnits[i];
-        const bool first = i == 0 || kUnits[i - 1].quantity != u.quantity;
-        if (first) {
+    std::optional<Quantity> line;  // the quantity of the line being written
+    for (const Unit& u : kUnits) {
+        if (!listed(u)) continue;
+        if (line != u.quantity) {
+            if (line) table += '\n';
             table += "  " + std::string(quantityName(u.quantity));
             table.append(kNameWidth - quantityName(u.quantity).size(), ' ');
+            line = u.quantity;
         } else {
-            table += ' ';
+            table += separator;
         }
+        entry(u, table);
+    }
+    return line ? table + '\n' : table;
+}
+
+std::string unitTable() {
+    return quantityLines([](const Unit&) { return true; }, " ", [](const Unit& u, std::string& table) {
         table += u.name;
-        if (u.name == "C") table += " (or " + std::string(kCelsiusSign) + ")";
+        if (u.name == kCelsius) table += " (or " + std::string(kCelsiusSign) + ")";
         if (!u.note.empty()) table += " (" + std::string(u.note) + ")";
         if (const Unit* in = u.shownIn.empty() ? nullptr : findUnit(u.shownIn))
             table += " (" + decimalText({u.scale.digits, u.scale.exponent - in->scale.exponent}) + " " +
                      std::string(in->name) + ")";
-        if (i + 1 == std::size(kUnits) || kUnits[i + 1].quantity != u.quantity) table += '\n';
-    }
-    return table;
+    });
+}
+
+std::string russianUnitTable() {
+    return quantityLines([](const Unit& u) { return !u.russian[0].empty(); }, ", ", [](const Unit& u, std::string& table) {
+        table += u.russian[0];
+        if (u.name == kCelsius) table += " (or " + std::string(kDegreeSign) + std::string(u.russian[0]) + ")";
+        if (!u.russian[1].empty()) table += " (or " + std::string(u.russian[1]) + ")";
+    });
 }
 
 std::string unitNames(Quantity quantity) {
@@ -172,7 +203,7 @@ std::string unitNames(Quantity quantity) {
         if (u.quantity != quantity) continue;
         if (!names.empty()) names += ", ";
         names += u.name;
-        if (u.name == "C") names += " (or " + std::string(kCelsiusSign) + ")";
+        if (u.name == kCelsius) names += " (or " + std::string(kCelsiusSign) + ")";
     }
     return names;
 }

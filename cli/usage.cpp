@@ -116,7 +116,10 @@ constexpr const char* kUnits =
     "\n"
     "Any value may carry a unit after the number, blanks between allowed, case as written here:\n";
 
+constexpr const char* kRussianUnits = "or as Russian documents write them:\n";
+
 constexpr const char* kConversion =
+    "² and ³ may stand for 2 and 3 (kgf/cm², кг/м³), and ℃ for °C.\n"
     "The value is converted into the box's unit and typed as 15 significant digits:\n"
     "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
     "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
@@ -182,7 +185,7 @@ std::string usageText() {
     for (const Method& m : methods()) text += commandLine(m);
     text += kAllAndBatch;
     for (const Method& m : methods()) text += unitsLine(m);
-    return text + kUnits + unitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
+    return text + kUnits + unitTable() + kRussianUnits + russianUnitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
            allColumns() + kBatch;
 }
 

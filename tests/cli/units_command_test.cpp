@@ -34,6 +34,10 @@ TEST(Units, AValueWithAUnitIsTheValueInTheBoxUnit) {
         {{"nx19", "--pgauge", "0.1MPa", "--pbar", "760mmHg"},
          {"nx19", "--pgauge", "1.01971621297793", "--pbar", "1.0332276"}},
         {{"nx19", "--pgauge", "3 kgf/cm2"}, {"nx19", "--pgauge", "3"}},
+        {{"gost", "--pbar", "750 мм рт. ст.", "--pgauge", "1кгс/см²", "--t", "10 °С"},  // a Cyrillic С
+         {"gost", "--pbar", "750", "--pgauge", "1", "--t", "10"}},
+        {{"gerg91", "--pgauge", "1200 кПа", "--t", "275.15 К", "--density", "0.68 кг/м³"},
+         {"gerg91", "--pgauge", "1.2", "--t", "2", "--density", "0.68"}},
     };
     for (const auto& c : cases) {
         const Ran withUnit = run(plus(c.withUnit, {"--json", "--details"}));
@@ -80,6 +84,13 @@ TEST(Units, BatchColumnsCarryUnits) {
                          "1200,275.15,0.2,0.97,0.9719,,\n"
                          "1.2 MPa,2 C,0.002frac,0.97,0.9719,,\n"
                          "1200,275.15 kPa,0.2,,,\"line 4: t takes C (or °C), K, not 'kPa'\",\n");
+    // Names and units as a spreadsheet in Russian writes them, blanks around
+    // them trimmed as around values; the header goes out as it came.
+    const Ran russian = run({"gerg91", "--batch"}, "pgauge [кПа], t[ °С ] ,co2\n1200,2,0.2\n1.2 МПа,2 ℃,0.2 %\n");
+    EXPECT_EQ(russian.status, 0) << russian.out;
+    EXPECT_EQ(russian.out, "pgauge [кПа], t[ °С ] ,co2,z,K,error,warning\n"
+                           "1200,2,0.2,0.97,0.9719,,\n"
+                           "1.2 МПа,2 ℃,0.2 %,0.97,0.9719,,\n");
 
     const struct {
         const char* header;
