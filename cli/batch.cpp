@@ -48,15 +48,18 @@ std::string replaced(std::string s, char from, char to) {
 
 // False, with the reason in `error`, when the header cannot be used for the method.
 bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error) {
-    // "name[unit]": the unit applies to every value of the column that carries none.
+    // "name[unit]": the unit applies to every value of the column that carries
+    // none. Blanks around the name and the unit go, as around values.
     std::vector<std::string_view> names;
     std::vector<std::string_view> unitNames;
     std::vector<bool> withUnit;
-    for (const std::string_view column : header) {
+    for (const std::string& field : header) {
+        const std::string_view column = withoutBlanks(field);
         const auto open = column.find('[');
         withUnit.push_back(open != column.npos && column.ends_with(']'));
-        names.push_back(withUnit.back() ? column.substr(0, open) : column);
-        unitNames.push_back(withUnit.back() ? column.substr(open + 1, column.size() - open - 2) : std::string_view{});
+        names.push_back(withoutBlanks(withUnit.back() ? column.substr(0, open) : column));
+        unitNames.push_back(withUnit.back() ? withoutBlanks(column.substr(open + 1, column.size() - open - 2))
+                                            : std::string_view{});
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(names[i]);
