@@ -89,6 +89,14 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
     return true;
 }
 
+// Excel's "Unicode text" is UTF-16: a byte-order mark, and a zero byte beside
+// every letter of a name.
+bool looksLikeUtf16(const std::vector<std::string>& header) {
+    const auto zero = [](const std::string& field) { return field.find('\0') != std::string::npos; };
+    return (!header.empty() && (header[0].starts_with("\xFF\xFE") || header[0].starts_with("\xFE\xFF"))) ||
+           std::any_of(header.begin(), header.end(), zero);
+}
+
 // The inputs of a well-formed record, or why it has none.
 std::string readFields(const Columns& columns, const BatchOptions& options,
                        const std::vector<std::string>& fields, Inputs& inputs) {
@@ -104,9 +112,8 @@ std::string readFields(const Columns& columns, const BatchOptions& options,
         }
         std::string withPoint;
         if (options.decimalComma) withPoint = replaced(field, ',', '.');
-        TypedValue typed = typedValue(columns.units[i], options.decimalComma ? withPoint : field);
-        if (typed.notANumber) return std::string(option) + ": '" + shown(field) + "' is not a number";
-        if (!typed.ok()) return std::string(option) + " " + typed.fault;
+        TypedValue typed = typedValue(columns.units[i], options.decimalComma ? withPoint : field, field);
+        if (!typed.ok()) return std::string(option) + typed.fault;
         inputs.values.emplace_back(option, std::move(typed.text));
     }
     return {};
@@ -167,6 +174,10 @@ bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& me
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return false;
     }
+    if (looksLikeUtf16(header)) {
+        err << "gascalc-cli: the file looks like UTF-16: save it as UTF-8 (CSV UTF-8)\n";
+        return false;
+    }
     if (!error.empty()) {
         err << "gascalc-cli: header row: " << error << '\n';
         return false;
@@ -199,7 +210,8 @@ std::string rowInputs(const Columns& columns, const BatchOptions& options, const
     inputs.precision = options.precision;
     std::string error = record.error;
     if (error.empty() && record.fields.size() != columns.options.size())
-        error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
+        error = "expected " + std::to_string(columns.options.size()) +
+                (columns.options.size() == 1 ? " field, found " : " fields, found ") +
                 std::to_string(record.fields.size());
     if (error.empty()) error = readFields(columns, options, record.fields, inputs);
     return error.empty() ? error : record.place() + ": " + error;
@@ -214,7 +226,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     // `all` computes every method, and its columns carry the method's name.
     const bool all = &method == &allMethods();
     if (all) {
-        if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
+        if (const std::string missing = missingFromState(columns.options, Given::Columns); !missing.empty()) {
             err << "gascalc-cli: " << missing << '\n';
             return 2;
         }

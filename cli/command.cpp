@@ -89,8 +89,11 @@ Parsed parse(const std::vector<std::string>& args) {
             jobs = parseJobs(takeValue());
         } else if (option == "delimiter") {
             const std::string d = takeValue();
-            if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
-                throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
+            if (d == "\"") throw Usage{"--delimiter cannot be '\"', the quote around fields"};
+            if (d == "\n" || d == "\r") throw Usage{"--delimiter cannot be a line break"};
+            if (d.size() > 1 && std::count_if(d.begin(), d.end(), [](char c) { return (c & 0xC0) != 0x80; }) == 1)
+                throw Usage{"--delimiter takes a one-byte (ASCII) character, not '" + shown(d) + "'"};
+            if (d.size() != 1) throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
             p.batchOptions.delimiter = d[0];
         } else {
             const auto known = std::find(p.method->options.begin(), p.method->options.end(), option);
@@ -98,9 +101,8 @@ Parsed parse(const std::vector<std::string>& args) {
                 throw Usage{"unknown option " + shown(name) + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
             TypedValue typed = typedValue(*p.method, *known, text);
-            if (typed.notANumber)
-                throw Usage{name + ": '" + shown(text) + "' is not a number (use a decimal point, for example 1.5)"};
-            if (!typed.ok()) throw Usage{name + " " + typed.fault};
+            if (typed.notANumber) throw Usage{name + typed.fault + " (use a decimal point, for example 1.5)"};
+            if (!typed.ok()) throw Usage{name + typed.fault};
             p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
@@ -116,7 +118,7 @@ Parsed parse(const std::vector<std::string>& args) {
     } else if (p.method == &allMethods()) {
         std::vector<std::string_view> given;
         for (const auto& value : p.inputs.values) given.push_back(value.first);
-        if (std::string missing = missingFromState(given); !missing.empty()) throw Usage{std::move(missing)};
+        if (std::string missing = missingFromState(given, Given::Options); !missing.empty()) throw Usage{std::move(missing)};
     }
     return p;
 }
@@ -219,15 +221,15 @@ int runArguments(const std::vector<std::string>& args, std::istream& in, std::os
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << usageText();
-            return 0;
+            return flushed(out, err, 0, "the help");
         }
         if (a == "--version") {
             out << "gascalc-cli " << GASCALC_VERSION << '\n';
-            return 0;
+            return flushed(out, err, 0, "the version");
         }
         if (a == "--methods") {
             writeMethodList(out);
-            return 0;
+            return flushed(out, err, 0, "the list of methods");
         }
     }
     Parsed p;

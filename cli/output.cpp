@@ -7,20 +7,20 @@
 
 namespace gascalc::cli {
 
-int writeFailed(std::ostream& err, int error) {
-    err << "gascalc-cli: cannot write the results: "
+int writeFailed(std::ostream& err, int error, std::string_view what) {
+    err << "gascalc-cli: cannot write " << what << ": "
         << (error != 0 ? std::strerror(error) : "the output refused them") << '\n';
     return kWriteFailed;
 }
 
 // A stream that failed earlier keeps errno as its failed write left it.
-int flushed(std::ostream& out, std::ostream& err, int status) {
+int flushed(std::ostream& out, std::ostream& err, int status, std::string_view what) {
     if (status == kWriteFailed) return status;
     if (out) {
         errno = 0;
         out.flush();
     }
-    return out ? status : writeFailed(err, errno);
+    return out ? status : writeFailed(err, errno, what);
 }
 
 int closeStandardOutput(int status) {

@@ -114,6 +114,28 @@ Written splitUnit(std::string_view text) {
     return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
 }
 
+// Why the boxes refuse a number without blanks: only its size, when it is a
+// number in form (every digit as 0 makes one they take). The reader forms
+// 10^|k| for an exponent k in extended precision, which holds no 10^4933; a
+// value of any other form leaves the range at about 1.8e308.
+Reading::Fault rangeFault(std::string_view number) {
+    std::string zeroed(number);
+    std::replace_if(zeroed.begin(), zeroed.end(), isDigit, '0');
+    if (!THIEdit::acceptsText(zeroed)) return Reading::NotANumber;
+    const WrittenDecimal d = readDecimal(number);
+    std::int64_t magnitude = d.exponent;  // of the first significant digit, give or take one
+    for (std::uint64_t n = d.digits; n >= 10; n /= 10) ++magnitude;
+    return magnitude > 0 ? Reading::OutOfRange : Reading::ExponentOutOfRange;
+}
+
+// Whether a unit that is none is rather the rest of a number the reader
+// stopped in: one with a digit ("12a5"), or the x of a hexadecimal 0x.
+bool runsOn(std::string_view number, std::string_view unit) {
+    if (std::any_of(unit.begin(), unit.end(), isDigit)) return true;
+    const bool zero = number == "0" || number == "-0" || number == "+0";
+    return zero && (unit.front() == 'x' || unit.front() == 'X');
+}
+
 }  // namespace
 
 const Unit* findUnit(std::string_view written) {
@@ -220,8 +242,9 @@ Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback
     r.number = w.number;
     r.unitText = w.unit;
     r.unit = w.unit.empty() ? fallback : findUnit(w.unit);
-    if (std::any_of(r.number.begin(), r.number.end(), isBlank) || !THIEdit::acceptsText(r.number))
-        r.fault = Reading::NotANumber;
+    if (std::any_of(r.number.begin(), r.number.end(), isBlank)) r.fault = Reading::NotANumber;
+    else if (!THIEdit::acceptsText(r.number)) r.fault = rangeFault(r.number);
+    else if (!w.unit.empty() && r.unit == nullptr && runsOn(r.number, w.unit)) r.fault = Reading::StopsInside;
     else if (!w.unit.empty() && (r.unit == nullptr || r.unit->quantity != quantity)) r.fault = Reading::WrongUnit;
     return r;
 }

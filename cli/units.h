@@ -59,7 +59,14 @@ std::string decimalText(Decimal d);
 // judges it exactly as before units existed.
 // The views are of the text read.
 struct Reading {
-    enum Fault { None, NotANumber, WrongUnit } fault = None;
+    enum Fault {
+        None,
+        NotANumber,          // the number part is none the boxes accept
+        OutOfRange,          // a number in form, beyond the double range ("1e309")
+        ExponentOutOfRange,  // a number in form whose exponent is below what the boxes read ("1e-5000")
+        StopsInside,         // digits go on past a character no number has ("0x10"): unitText begins there
+        WrongUnit,           // a unit unknown, or of another quantity
+    } fault = None;
     std::string_view number;     // without a unit: the whole text
     const Unit* unit = nullptr;  // null: none written and no fallback
     std::string_view unitText;   // the unit as written, for messages

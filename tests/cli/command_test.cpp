@@ -482,6 +482,52 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
     });
 }
 
+// What is wrong, in the user's terms: the character refused, a number too
+// large rather than none, the quote or line break a delimiter cannot be.
+TEST(Usage, MessagesSayWhatIsWrong) {
+    expectUsageErrors({
+        {{"gost", "--pgauge", "0x10"}, "gascalc-cli: --pgauge: '0x10' is not a number: it stops at 'x'\n"},
+        {{"gost", "--pgauge", "12a5 kPa"}, "gascalc-cli: --pgauge: '12a5 kPa' is not a number: it stops at 'a'\n"},
+        {{"gost", "--t", "1,5"}, "gascalc-cli: --t: '1,5' is not a number (use a decimal point, for example 1.5)\n"},
+        {{"gost", "--pgauge", "1e309"}, "gascalc-cli: --pgauge: '1e309' is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "-" + std::string(400, '9')}, "is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "1e-5000"}, "gascalc-cli: --t: '1e-5000' is out of range (an exponent below -4932)\n"},
+        {{"gost", "--batch", "--delimiter", "\""}, "gascalc-cli: --delimiter cannot be '\"', the quote around fields\n"},
+        {{"gost", "--batch", "--delimiter", "\n"}, "gascalc-cli: --delimiter cannot be a line break\n"},
+        {{"gost", "--batch", "--delimiter", "§"},
+         "gascalc-cli: --delimiter takes a one-byte (ASCII) character, not '§'\n"},
+    });
+    EXPECT_EQ(run({"gost", "--t", "1e-4932"}).status, 0);  // the smallest exponent the boxes read
+    EXPECT_EQ(run({"gost", "--batch"}, "t\n15,1\n1e999\n0x1\n").out,
+              "t,K,error,warning\n"
+              "15,,\"line 2: expected 1 field, found 2\",\n"
+              "1e999,,line 3: t: '1e999' is out of range (beyond about 1.8e308),\n"
+              "0x1,,line 4: t: '0x1' is not a number: it stops at 'x',\n");
+    // With a decimal comma a message quotes the field as it stands.
+    EXPECT_EQ(records(run({"gost", "--batch", "--decimal-comma"}, "t;co2\n1,5e999;0\n").out)[1][3],
+              "line 2: t: '1,5e999' is out of range (beyond about 1.8e308)");
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: said so, rather than an unknown
+// column of stray bytes.
+TEST(Batch, AUtf16FileIsNamedAsSuch) {
+    const std::string header = "pgauge,t\r\n";
+    std::string le = "\xFF\xFE";
+    std::string be = "\xFE\xFF";
+    std::string bare;
+    for (const char c : header) {
+        le += {c, '\0'};
+        be += {'\0', c};
+        bare += {c, '\0'};
+    }
+    for (const std::string& input : {le, be, bare}) {
+        const Ran r = run({"gerg91", "--batch"}, input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "gascalc-cli: the file looks like UTF-16: save it as UTF-8 (CSV UTF-8)\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(Usage, HelpAndVersion) {
     const Ran help = run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -42,16 +42,23 @@ private:
 constexpr const char* kNoSpace = "gascalc-cli: cannot write the results: No space left on device\n";
 
 TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
-    const std::vector<std::vector<std::string>> runs = {
-        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details"}, {"--help"}, {"--version"}, {"gost", "--batch"},
+    const struct {
+        std::vector<std::string> args;
+        const char* what;
+    } runs[] = {
+        {{"gost"}, "the results"},         {{"gerg91", "--json"}, "the results"},
+        {{"nx19", "--details"}, "the results"}, {{"--help"}, "the help"},
+        {{"--version"}, "the version"},    {{"gost", "--methods"}, "the list of methods"},
+        {{"gost", "--batch"}, "the results"},
     };
-    for (const auto& args : runs) {
+    for (const auto& r : runs) {
         FillingDisk disk(0);
         std::ostream out(&disk);
         std::istringstream in("t\n15\n");
         std::ostringstream err;
-        EXPECT_EQ(runCommand(args, in, out, err), 3) << args[0];
-        EXPECT_EQ(err.str(), kNoSpace) << args[0];
+        EXPECT_EQ(runCommand(r.args, in, out, err), 3) << r.args[0];
+        EXPECT_EQ(err.str().rfind(std::string("gascalc-cli: cannot write ") + r.what + ": No space left on device", 0), 0u)
+            << err.str();
     }
 }
 

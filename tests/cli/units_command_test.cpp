@@ -197,6 +197,21 @@ TEST(All, TheStateMustBeWholeAndItsPressuresAndContentsCarryUnits) {
         {{"gost", "--pabs", "2MPa"}, "unknown option --pabs for method gost"},
         {{"all", "--bogus", "1"}, "unknown option --bogus for method all"},
     });
+    // A batch header names columns, and its messages do too.
+    const struct {
+        const char* header;
+        const char* message;
+    } headers[] = {
+        {"pabs[MPa],t\n", "missing the columns density, co2, n2\n"},
+        {"pbar[MPa],t,density,co2[%],n2[%]\n", "missing the column pgauge\n"},
+        {"t\n", "missing the columns pbar, pgauge, density, co2, n2 (or pabs for both pressures)\n"},
+        {"pabs[MPa],pbar[MPa],t\n", "all takes a pabs column alone or pbar with pgauge, not both\n"},
+    };
+    for (const auto& h : headers) {
+        const Ran r = run({"all", "--batch"}, h.header);
+        EXPECT_EQ(r.status, 2) << h.header;
+        EXPECT_TRUE(r.err.starts_with("gascalc-cli: all ") && r.err.ends_with(h.message)) << r.err;
+    }
 }
 
 TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {
