@@ -204,6 +204,12 @@ std::string Record::place() const {
     return "line " + std::to_string(line);
 }
 
+bool Record::blank() const {
+    return error.empty() && std::all_of(fields.begin(), fields.end(), [](const std::string& f) {
+        return withoutBlanks(f).empty();
+    });
+}
+
 std::string rowInputs(const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs) {
     inputs.values.clear();
@@ -253,8 +259,14 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     // whether the row failed. A method that failed, or a row that could not be
     // read, leaves the method's results empty.
     auto computeRow = [&](Worker& worker, const Record& row, std::string& text) {
-        const std::string error = rowInputs(columns, options, row, worker.inputs);
         CsvRecordText record(text, delimiter);
+        // A blank record keeps its place with an empty row: it computes and fails nothing.
+        if (row.blank()) {
+            for (std::size_t i = 0; i < outRecord.size(); ++i) record.field("");
+            record.end();
+            return false;
+        }
+        const std::string error = rowInputs(columns, options, row, worker.inputs);
         for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");
         if (error.empty()) worker.compute();
         const auto outcome = [&](std::size_t m) { return error.empty() ? &worker.outcome(m) : nullptr; };

@@ -133,7 +133,7 @@ TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     EXPECT_EQ(rows[1][3], "line 2: text after a closing quote");
     EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number", ""}));
     EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1", ""}));
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "line 5: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "", ""}));  // a blank line keeps its place
     EXPECT_EQ(rows[5], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], "", ""}));
 }
 
@@ -257,13 +257,14 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
 TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     const std::string good15 = values(run({"gost", "--t", "15"}).out)[0];
     const std::string good20 = values(run({"gost", "--t", "20"}).out)[0];
-    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n");
-    EXPECT_EQ(oneColumn.status, 1);
+    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n,\n");
+    EXPECT_EQ(oneColumn.status, 0);
     EXPECT_EQ(records(oneColumn.out), (Records{{"t", "K", "error", "warning"},
                                                {"15", good15, "", ""},
-                                               {"", "", "line 3: t: '' is not a number", ""},
-                                               {"", "", "line 4: t: '' is not a number", ""},
-                                               {"20", good20, "", ""}}));
+                                               {"", "", "", ""},
+                                               {"", "", "", ""},
+                                               {"20", good20, "", ""},
+                                               {"", "", "", ""}}));
 
     // The open quote swallows the rest of the input: the row says which lines.
     const Ran unterminated = run({"gost", "--batch"}, "t,co2\n15,0\n\"16,0\n17,0\n18,0\n");
@@ -272,6 +273,35 @@ TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2][3], "lines 3–5: unterminated quoted field");
     EXPECT_EQ(records(run({"gost", "--batch"}, "t\n\"15").out)[1][2], "line 2: unterminated quoted field");
+}
+
+// A blank record, as editors and spreadsheets leave at the end of a file or
+// write for an empty row, gives a row of empty fields in its place: no
+// error, and a good file stays a success.
+TEST(Batch, BlankRecordsGiveEmptyRows) {
+    const struct {
+        const char* input;
+        const char* rows;  // after the header
+    } cases[] = {
+        {"pgauge,t\n1.2,2\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\r\n1.2,2\r\n\r\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n \t\n1.2,2\n", ",,,,,\n1.2,2,0.97,0.9719,,\n"},
+        {"pgauge,t\n,\n\" \",\"\"\n1.2,2\n,,\n", ",,,,,\n,,,,,\n1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n1.2,2\n\n\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n,,,,,\n,,,,,\n"},
+        {"pgauge,t\r1.2,2\r\r", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "3"}) {
+            const Ran r = run({"gerg91", "--batch", "--jobs", jobs}, c.input);
+            EXPECT_EQ(r.status, 0) << c.input;
+            EXPECT_EQ(r.out, std::string("pgauge,t,z,K,error,warning\n") + c.rows) << c.input;
+        }
+    }
+    const Ran all = run({"all", "--batch"}, "pabs[MPa],t,density,co2[%],n2[%]\n\n");
+    EXPECT_EQ(all.status, 0);
+    const Records rows = records(all.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], std::vector<std::string>(rows[0].size(), ""));
 }
 
 // Excel's "CSV UTF-8" starts with a byte-order mark; a header ended by a lone

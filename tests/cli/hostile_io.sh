@@ -66,7 +66,7 @@ head -c $big /dev/zero | tr '\0' ',' | run_measured "a header of commas" 2 "$pro
 head -c $big /dev/zero | tr '\0' '\r' | run_measured "carriage returns only" 2 "$program" gost --batch
 { echo t; head -c $big /dev/zero | tr '\0' 1; printf '\n15\n'; } |
     run_measured "one long field" 1 "$program" gost --batch
-{ printf 't\r'; head -c 100000 /dev/zero | tr '\0' '\r'; } | run_measured "blank CR lines" 1 "$program" gost --batch
+{ printf 't\r'; head -c 100000 /dev/zero | tr '\0' '\r'; } | run_measured "blank CR lines" 0 "$program" gost --batch
 # Rows each within the limits but long: the rows in flight to the workers
 # stay a few megabytes however many jobs take them.
 long_rows() { echo t; yes "$(head -c 60000 /dev/zero | tr '\0' 1)" | head -n 270; }
