@@ -125,7 +125,8 @@ Parsed parse(const std::vector<std::string>& args) {
 
 // The results and, with --details, the texts typed for the given values and
 // every cell: as Name=value lines, or for `all` as one line headed by the
-// method, or as one JSON object.
+// method, or as one JSON object, which for a failed run holds its messages as
+// "errors" in place of the results and cells.
 void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed,
                   const Outcome& outcome) {
     if (!p.json) {
@@ -148,14 +149,19 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
     }
     out << "{\"method\":";
     writeJsonString(out, method.name);
-    out << ',';
-    writeJsonPairs(out, outcome.results);
+    if (outcome.ok()) {
+        out << ',';
+        writeJsonPairs(out, outcome.results);
+    } else {
+        out << ",\"errors\":";
+        writeJsonArray(out, outcome.messages);
+    }
     if (!typed.values.empty()) {
         out << ",\"inputs\":{";
         writeJsonPairs(out, typed.values);
         out << '}';
     }
-    if (p.details) {
+    if (p.details && outcome.ok()) {
         out << ",\"details\":{";
         writeJsonPairs(out, outcome.cells);
         out << '}';
@@ -168,17 +174,15 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
 }
 
 // Every method on the one state: each one's warnings, and the messages of
-// those that fail, go to stderr headed by the method's name; the others still print.
+// those that fail, go to stderr headed by the method's name; the others still
+// print, and with --json every method does.
 int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
         for (const std::string& w : run.outcome.warnings) err << run.method->name << ": warning: " << w << '\n';
-        if (run.outcome.ok()) {
-            writeResults(out, p, *run.method, run.inputs, run.outcome);
-            continue;
-        }
         for (const std::string& m : run.outcome.messages) err << run.method->name << ": " << m << '\n';
-        status = 1;
+        if (run.outcome.ok() || p.json) writeResults(out, p, *run.method, run.inputs, run.outcome);
+        if (!run.outcome.ok()) status = 1;
     }
     return status;
 }
@@ -209,12 +213,9 @@ int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
     Calculator calculator(*p.method);
     const Outcome outcome = calculator.run(p.inputs, p.details);
     for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
-    if (!outcome.ok()) {
-        for (const std::string& m : outcome.messages) err << m << '\n';
-        return 1;
-    }
-    writeResults(out, p, *p.method, p.inputs, outcome);
-    return 0;
+    for (const std::string& m : outcome.messages) err << m << '\n';
+    if (outcome.ok() || p.json) writeResults(out, p, *p.method, p.inputs, outcome);
+    return outcome.ok() ? 0 : 1;
 }
 
 int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {

@@ -613,6 +613,21 @@ TEST(SingleRun, PinnedFigures) {
     }
 }
 
+// A script that reads --json gets a document however the run ends: a failed
+// run's messages, in order, stand as "errors" in place of its results (and
+// still go to stderr, with the same status).
+TEST(SingleRun, AFailedRunStillWritesItsJson) {
+    const Ran plain = run({"gerg91", "--pgauge", "15", "--t", "2"});
+    ASSERT_EQ(plain.status, 1);
+    std::string errors;
+    std::istringstream lines(plain.err);
+    for (std::string line; std::getline(lines, line);) errors += (errors.empty() ? "\"" : ",\"") + line + "\"";
+    const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, plain.err);
+    EXPECT_EQ(json.out, "{\"method\":\"gerg91\",\"errors\":[" + errors + "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
+}
+
 TEST(SingleRun, DetailsAndJson) {
     const Ran details = run({"gost", "--details"});
     EXPECT_EQ(details.status, 0);
