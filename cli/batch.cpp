@@ -250,9 +250,14 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         for (const std::string_view r : m->resultNames) outRecord.push_back(prefix(m) + std::string(r));
     for (const char* column : {"error", "warning"})
         for (const Method* m : computed) outRecord.push_back(prefix(m) + column);
+    RowOutput output(out);
+    std::string headerText;
+    CsvRecordText headerRecord(headerText, delimiter);
+    for (const std::string& field : outRecord) headerRecord.field(field);
+    headerRecord.end();
+    const RowEnd headerEnd{headerText.size(), reader.lastLine()};
     errno = 0;
-    writeCsvRecord(out, outRecord, delimiter);
-    if (!out) return writeFailed(err, errno);
+    if (!output.write(headerText, {&headerEnd, 1})) return output.failed(err, errno);
 
     // Appends the row's output record to `text`: the input fields, each
     // method's results, then each one's error and each one's warnings; answers
@@ -290,31 +295,45 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         return failed;
     };
     struct Result {
-        std::string text;  // the run's output records
+        std::string text;           // the run's output records
+        std::vector<RowEnd> rows;   // where each ends in the text
         bool failed = false;
     };
     auto computeRun = [&](Worker& worker, Run& run, Result& result) {
         result.text.clear();
+        result.rows.clear();
         result.failed = false;
+        auto compute = [&](const Record& row) {
+            result.failed |= computeRow(worker, row, result.text);
+            result.rows.push_back({result.text.size(), row.lastLine});
+        };
         CsvReader runReader(run.records, delimiter, options.limits, run.firstLine);
-        while (nextRecord(runReader, worker.record)) result.failed |= computeRow(worker, worker.record, result.text);
-        if (run.withRecord) result.failed |= computeRow(worker, run.record, result.text);
+        while (nextRecord(runReader, worker.record)) compute(worker.record);
+        if (run.withRecord) compute(run.record);
     };
     int status = 0;
     auto writeRun = [&](Result& result) {
+        if (status == kWriteFailed) return false;
         if (result.failed) status = 1;
         errno = 0;
-        out.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
-        if (!out) status = writeFailed(err, errno);
+        if (!output.write(result.text, result.rows)) status = output.failed(err, errno);
         if (result.text.capacity() > kRoomyText) std::string().swap(result.text);
-        return static_cast<bool>(out);
+        return status != kWriteFailed;
+    };
+    // The rows written so far go out before reading waits for input: a batch
+    // fed as a log grows shows each row as soon as it is done.
+    auto flushOutput = [&] {
+        errno = 0;
+        if (status == kWriteFailed || output.flush()) return status != kWriteFailed;
+        status = output.failed(err, errno);
+        return false;
     };
     int readError = 0;  // why the input ended, kept from the calculations and writes after it
     bool ended = false;
     // Records already buffered or waiting in a pipe or a file join the run;
     // the first is waited for.
     auto readRun = [&](Run& run) {
-        if (ended) return false;
+        if (ended || (!reader.ready() && !flushOutput())) return false;
         run.records.clear();
         run.firstLine = reader.nextLine();
         run.withRecord = false;
@@ -343,7 +362,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     mapInOrder<Run, Result>(
         options.jobs, 1, readRun, [&] { return reader.ready(); }, [&] { return std::make_unique<Worker>(method); },
         computeRun, writeRun);
-    if (status == kWriteFailed) return status;
+    if (!flushOutput()) return status;
     errno = readError;
     return readFailed(in, err) ? 2 : status;
 }

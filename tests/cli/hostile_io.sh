@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expect_write_failure() {
     status=$(cat "$dir/status")
     [ "$status" = 3 ] || fail "$1: exit status $status, not 3"
-    grep -qx "gascalc-cli: cannot write the results: $2" "$dir/err" || fail "$1: stderr: $(cat "$dir/err")"
+    grep -qxF "gascalc-cli: cannot write the results: $2" "$dir/err" || fail "$1: stderr: $(cat "$dir/err")"
 }
 
 printf 't\n15\n16\n' > "$dir/rows.csv"
@@ -24,7 +24,7 @@ expect_write_failure "single run to a full disk" "No space left on device"
 [ "$(cat "$dir/status")" = 3 ] && grep -qx "gascalc-cli: cannot write the help: No space left on device" "$dir/err" ||
     fail "--help to a full disk: status $(cat "$dir/status"): $(cat "$dir/err")"
 "$program" gost --batch "$dir/rows.csv" >/dev/full 2>"$dir/err"; echo $? > "$dir/status"
-expect_write_failure "batch to a full disk" "No space left on device"
+expect_write_failure "batch to a full disk" "No space left on device (no row was written whole)"
 "$program" gost >&- 2>"$dir/err"; echo $? > "$dir/status"
 expect_write_failure "closed standard output" "Bad file descriptor"
 # With SIGPIPE ignored (inherited from this shell), a reader that has gone is a failure too.
@@ -32,7 +32,22 @@ expect_write_failure "closed standard output" "Bad file descriptor"
     trap '' PIPE
     { sleep 1; "$program" gost --batch "$dir/rows.csv" 2>"$dir/err"; echo $? > "$dir/status"; } | true
 )
-expect_write_failure "pipe whose reader has gone" "Broken pipe"
+expect_write_failure "pipe whose reader has gone" "Broken pipe (no row was written whole)"
+
+# A file that fills up part-way (here at the 1 KiB a file may grow to): the
+# message names the last row written whole, and it is the file's last whole line.
+{ echo t; yes 15 | head -n 500; } > "$dir/many.csv"
+for jobs in 1 3; do
+    (
+        ulimit -f 2  # 512-byte blocks
+        trap '' XFSZ
+        "$program" gost --batch "$dir/many.csv" --jobs $jobs >"$dir/out.csv" 2>"$dir/err"
+        echo $? > "$dir/status"
+    )
+    lines=$(tr -cd '\n' < "$dir/out.csv" | wc -c)
+    [ -n "$(tail -c 1 "$dir/out.csv")" ] || fail "a file that fills up, --jobs $jobs: no row was cut"
+    expect_write_failure "a file that fills up, --jobs $jobs" "File too large (rows up to line $lines were written)"
+done
 
 # An input that fails to read (/proc/self/mem at offset 0 gives EIO) is not taken for an empty one.
 "$program" gost --batch /proc/self/mem >/dev/null 2>"$dir/err"

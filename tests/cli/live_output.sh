@@ -1,0 +1,79 @@
+#!/bin/sh
+# The shipped gascalc-cli fed as a growing log feeds it (tail -f meter.log |
+# gascalc-cli … --batch): each row comes out once it is done and no more input
+# is ready, while the input stays open, at any --jobs; and the default number
+# of jobs is the number of processors the process may run on.
+program=$1
+dir=$(mktemp -d) || exit 1
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# lines_within FILE N: whether FILE holds N lines within ten seconds.
+lines_within() {
+    tries=0
+    while [ "$(wc -l < "$1")" -lt "$2" ]; do
+        tries=$((tries + 1))
+        [ $tries -gt 200 ] && return 1
+        sleep 0.05
+    done
+}
+
+# ended_within PID: whether it ends within ten seconds (killed if not).
+ended_within() {
+    tries=0
+    while kill -0 "$1" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -gt 200 ] && { kill -9 "$1"; return 1; }
+        sleep 0.05
+    done
+}
+
+# threads PID: how many the process runs.
+threads() { ls "/proc/$1/task" | wc -l; }
+
+printf 'pgauge,t\n1.2,2\n3,10\n' | "$program" gerg91 --batch > "$dir/expected.csv"
+
+# live JOBS THREADS [LAUNCHER...]: a batch on a FIFO held open, rows fed one
+# by one; THREADS is how many it runs once the first row is out.
+live() {
+    jobs=$1
+    expected_threads=$2
+    shift 2
+    rm -f "$dir/in"
+    mkfifo "$dir/in"
+    if [ "$jobs" = default ]; then
+        "$@" "$program" gerg91 --batch < "$dir/in" > "$dir/out.csv" 2> "$dir/err" &
+    else
+        "$@" "$program" gerg91 --batch --jobs "$jobs" < "$dir/in" > "$dir/out.csv" 2> "$dir/err" &
+    fi
+    pid=$!
+    exec 3> "$dir/in"
+    printf 'pgauge,t\n1.2,2\n' >&3
+    if lines_within "$dir/out.csv" 2; then
+        [ "$(threads "$pid")" = "$expected_threads" ] ||
+            fail "--jobs $jobs $*: $(threads "$pid") threads, not $expected_threads"
+        printf '3,10\n' >&3
+        lines_within "$dir/out.csv" 3 || fail "--jobs $jobs $*: the second row did not come"
+    else
+        fail "--jobs $jobs $*: the first row did not come while the input stayed open"
+    fi
+    exec 3>&-
+    ended_within "$pid" || fail "--jobs $jobs $*: did not end at the end of its input"
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" = 0 ] || fail "--jobs $jobs $*: exit status $status: $(cat "$dir/err")"
+    cmp -s "$dir/out.csv" "$dir/expected.csv" || fail "--jobs $jobs $*: wrote $(cat "$dir/out.csv")"
+}
+
+# One job computes on the reading thread; more start one worker per run of rows read.
+live 1 1
+live 2 2
+live 8 2
+# On one processor one job, whatever the machine has.
+live default 1 taskset -c 0
+
+[ "$failures" = 0 ] || exit 1
+echo "rows out as they come, at any --jobs"
