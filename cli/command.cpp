@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <set>
 
@@ -189,7 +190,17 @@ int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
 
 int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
     const auto batch = [&](std::istream& rows) { return runBatch(*p.method, rows, out, err, p.batchOptions); };
-    if (p.batchFile == "-") return batch(in);
+    // A batch that reads its own output would grow it without end (as `cat`,
+    // it refuses). Only the process's own streams can be one file.
+    const bool toStandardOutput = &out == &std::cout;
+    const auto readsItsOutput = [&](std::string_view input) {
+        err << "gascalc-cli: " << input << ": input file is output file\n";
+        return 2;
+    };
+    if (p.batchFile == "-") {
+        if (toStandardOutput && &in == &std::cin && isStandardOutput(nullptr)) return readsItsOutput("standard input");
+        return batch(in);
+    }
     const std::string name = shown(p.batchFile);
     // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
     const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
@@ -198,6 +209,7 @@ int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::o
         err << "gascalc-cli: cannot read '" << name << "': it is a directory\n";
         return 2;
     }
+    if (toStandardOutput && isStandardOutput(&path)) return readsItsOutput("'" + name + "'");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
