@@ -30,7 +30,7 @@ bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std
         std::string text;
         if (pabs != nullptr && (option == "pbar" || option == "pgauge")) {
             const Reading absolute = readValue(*pabs, Quantity::Pressure, nullptr);
-            text = option == "pbar" ? convertedText("0", *findUnit("Pa"), box, {kAtmospherePa, 0})
+            text = option == "pbar" ? convertedText("0", *unitNamed("Pa"), box, {kAtmospherePa, 0})
                                     : convertedText(absolute.number, *absolute.unit, box, {-kAtmospherePa, 0});
         } else if (const std::string* given = valueOf(state, option); given != nullptr) {
             text = typedText(readValue(*given, quantityOf(option), boxUnit(allMethods(), option)), box);

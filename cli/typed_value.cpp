@@ -27,7 +27,7 @@ Quantity quantityOf(std::string_view option) {
 const Unit* boxUnit(const Method& method, std::string_view option) {
     const auto at = std::find(method.options.begin(), method.options.end(), option);
     const auto i = static_cast<std::size_t>(at - method.options.begin());
-    return i < method.units.size() ? findUnit(method.units[i]) : nullptr;
+    return i < method.units.size() ? unitNamed(method.units[i]) : nullptr;
 }
 
 OptionUnits optionUnits(const Method& method, std::string_view option, const Unit* columnUnit) {
@@ -37,16 +37,16 @@ OptionUnits optionUnits(const Method& method, std::string_view option, const Uni
 TypedValue typedValue(const OptionUnits& units, std::string_view written, std::string_view given) {
     const Reading reading = readValue(written, units.quantity, units.unwritten);
     TypedValue typed;
-    const std::string quoted = ": '" + shown(given) + "' ";
+    const auto quoted = [&](std::string_view what) { return ": '" + shown(given) + "' " + std::string(what); };
     switch (reading.fault) {
     case Reading::NotANumber:
         typed.notANumber = true;
-        typed.fault = quoted + "is not a number";
+        typed.fault = quoted("is not a number");
         return typed;
-    case Reading::OutOfRange: typed.fault = quoted + "is out of range (beyond about 1.8e308)"; return typed;
-    case Reading::ExponentOutOfRange: typed.fault = quoted + "is out of range (an exponent below -4932)"; return typed;
+    case Reading::OutOfRange: typed.fault = quoted("is out of range (beyond about 1.8e308)"); return typed;
+    case Reading::ExponentOutOfRange: typed.fault = quoted("is out of range (an exponent below -4932)"); return typed;
     case Reading::StopsInside:
-        typed.fault = quoted + "is not a number: it stops at '" + shown(firstCharacter(reading.unitText)) + "'";
+        typed.fault = quoted("is not a number: it stops at '" + shown(firstCharacter(reading.unitText)) + "'");
         return typed;
     case Reading::WrongUnit: typed.fault = " " + wrongUnitMessage(units.quantity, reading.unitText); return typed;
     case Reading::None: break;

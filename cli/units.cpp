@@ -59,7 +59,7 @@ struct WrittenDecimal {
     std::int64_t exponent = 0;
 };
 
-WrittenDecimal readDecimal(std::string_view s) {
+inline WrittenDecimal readDecimal(std::string_view s) {
     WrittenDecimal d;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
@@ -138,11 +138,10 @@ bool runsOn(std::string_view number, std::string_view unit) {
 
 }  // namespace
 
-const Unit* findUnit(std::string_view written) {
-    std::string spelled(written);
-    for (const auto& [as, in] : kSpellings)
-        for (std::size_t at; (at = spelled.find(as)) != std::string::npos;) spelled.replace(at, as.size(), in);
-    std::string_view name = spelled;
+namespace {
+
+// The unit the table spells so (its Russian names too), a Celsius one after a degree sign too.
+const Unit* spelledUnit(std::string_view name) {
     const bool degrees = name.starts_with(kDegreeSign);
     if (degrees) name.remove_prefix(kDegreeSign.size());
     if (name.empty()) return nullptr;
@@ -150,6 +149,27 @@ const Unit* findUnit(std::string_view written) {
         if ((u.name == name || u.russian[0] == name || u.russian[1] == name) && (!degrees || u.name == kCelsius))
             return &u;
     return nullptr;
+}
+
+}  // namespace
+
+// Names are found first, and no text is made for a spelling the table holds.
+const Unit* unitNamed(std::string_view name) {
+    for (const Unit& u : kUnits)
+        if (u.name == name) return &u;
+    return nullptr;
+}
+
+const Unit* findUnit(std::string_view written) {
+    if (const Unit* u = unitNamed(written)) return u;
+    // Every other spelling has a letter beyond ASCII, or a degree sign.
+    if (std::all_of(written.begin(), written.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return nullptr;
+    if (const Unit* u = spelledUnit(written)) return u;
+    std::string spelled(written);
+    for (const auto& [as, in] : kSpellings)
+        for (std::size_t at; (at = spelled.find(as)) != std::string::npos;) spelled.replace(at, as.size(), in);
+    return spelled != written ? spelledUnit(spelled) : nullptr;
 }
 
 std::span<const Unit> units() { return kUnits; }
@@ -205,7 +225,7 @@ std::string unitTable() {
         table += u.name;
         if (u.name == kCelsius) table += " (or " + std::string(kCelsiusSign) + ")";
         if (!u.note.empty()) table += " (" + std::string(u.note) + ")";
-        if (const Unit* in = u.shownIn.empty() ? nullptr : findUnit(u.shownIn))
+        if (const Unit* in = u.shownIn.empty() ? nullptr : unitNamed(u.shownIn))
             table += " (" + decimalText({u.scale.digits, u.scale.exponent - in->scale.exponent}) + " " +
                      std::string(in->name) + ")";
     });

@@ -36,6 +36,8 @@ struct Unit {
 
 // Every unit, those of one quantity together.
 std::span<const Unit> units();
+// The unit the table names so ("kgf/cm2"); null for any other name.
+const Unit* unitNamed(std::string_view name);
 // The unit written so, by its name or its Russian one; "°C" and "C" are one
 // unit (a Cyrillic С too), ℃ is °C, and ² and ³ may stand for 2 and 3
 // ("kgf/cm²", "кг/м³"). Null for any other text.

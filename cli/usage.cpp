@@ -33,7 +33,7 @@ std::string commandLine(const Method& m) {
 }
 
 std::string unitNote(std::string_view unit) {
-    const Unit* u = findUnit(unit);
+    const Unit* u = unitNamed(unit);
     return u != nullptr && !u->note.empty() ? " (" + std::string(u->note) + ")" : "";
 }
 
