@@ -143,6 +143,7 @@ constexpr const char* kOutput =
     "  for all one line per method, headed by its name.\n"
     "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
     "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
+    "             and, for a method that failed, its messages as errors in place of the results\n"
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
     "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
     "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
@@ -153,10 +154,11 @@ constexpr const char* kBatch =
     "             error and a warning column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
     "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
-    "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
-    "             its error column and skipped.\n"
-    "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
-    "             the output is the same, in the same order, whatever N.\n"
+    "             one output row, a blank one an empty row; one longer than 1 MiB (or with a field over\n"
+    "             64 KiB) is reported in its error column and skipped. Rows are written as soon as they\n"
+    "             are done and no more input is ready.\n"
+    "             --jobs N computes rows on N threads (default: one per processor the tool may use;\n"
+    "             1 to 256); the output is the same, in the same order, whatever N.\n"
     "  --methods  the list of methods as one JSON object, for scripts: each method's name and titles,\n"
     "             its options with the units of their boxes, its results and intermediate values, the\n"
     "             ranges where its equations hold; the options of all; and every unit with its size\n"
@@ -169,7 +171,8 @@ constexpr const char* kBatch =
     "\n"
     "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
     "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
-    "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
+    "wrong kind, or a batch whose output is its input, too), 3 the results could not be written (the\n"
+    "reason on stderr; for a batch also the last row written whole).\n";
 
 }  // namespace
 
