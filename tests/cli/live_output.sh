@@ -1,8 +1,8 @@
 #!/bin/sh
-# The shipped gascalc-cli fed as a growing log feeds it (tail -f meter.log |
-# gascalc-cli … --batch): each row comes out once it is done and no more input
-# is ready, while the input stays open, at any --jobs; and the default number
-# of jobs is the number of processors the process may run on.
+# The shipped gascalc-cli fed as a log grows (tail -f meter.log | gascalc-cli
+# … --batch): each row comes out once it is done and no more input is ready,
+# while the input stays open, at any --jobs; and the default number of jobs
+# is the number of processors the process may run on.
 program=$1
 dir=$(mktemp -d) || exit 1
 pid=
@@ -20,10 +20,11 @@ lines_within() {
     done
 }
 
-# ended_within PID: whether it ends within ten seconds (killed if not).
+# ended_within PID: whether it ends within ten seconds (killed if not); ended
+# is gone, or a zombie the shell has yet to reap.
 ended_within() {
     tries=0
-    while kill -0 "$1" 2>/dev/null; do
+    while kill -0 "$1" 2>/dev/null && [ "$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null)" != Z ]; do
         tries=$((tries + 1))
         [ $tries -gt 200 ] && { kill -9 "$1"; return 1; }
         sleep 0.05
@@ -35,12 +36,12 @@ threads() { ls "/proc/$1/task" | wc -l; }
 
 printf 'pgauge,t\n1.2,2\n3,10\n' | "$program" gerg91 --batch > "$dir/expected.csv"
 
-# live JOBS THREADS [LAUNCHER...]: a batch on a FIFO held open, rows fed one
-# by one; THREADS is how many it runs once the first row is out.
+# live JOBS [LAUNCHER...]: a batch on a FIFO held open, rows fed one by one;
+# leaves in $seen how many threads it ran once the first row was out.
 live() {
     jobs=$1
-    expected_threads=$2
-    shift 2
+    shift
+    seen=
     rm -f "$dir/in"
     mkfifo "$dir/in"
     if [ "$jobs" = default ]; then
@@ -52,8 +53,7 @@ live() {
     exec 3> "$dir/in"
     printf 'pgauge,t\n1.2,2\n' >&3
     if lines_within "$dir/out.csv" 2; then
-        [ "$(threads "$pid")" = "$expected_threads" ] ||
-            fail "--jobs $jobs $*: $(threads "$pid") threads, not $expected_threads"
+        seen=$(threads "$pid")
         printf '3,10\n' >&3
         lines_within "$dir/out.csv" 3 || fail "--jobs $jobs $*: the second row did not come"
     else
@@ -68,12 +68,17 @@ live() {
     cmp -s "$dir/out.csv" "$dir/expected.csv" || fail "--jobs $jobs $*: wrote $(cat "$dir/out.csv")"
 }
 
-# One job computes on the reading thread; more start one worker per run of rows read.
-live 1 1
-live 2 2
-live 8 2
+# One job computes on the reading thread; more start a worker for each run of
+# rows read, here one. (Counted against one job: a sanitizer runs threads of its own.)
+live 1
+one=$seen
+for jobs in 2 8; do
+    live $jobs
+    [ "$seen" = $((one + 1)) ] || fail "--jobs $jobs: $seen threads, where one job runs $one"
+done
 # On one processor one job, whatever the machine has.
-live default 1 taskset -c 0
+live default taskset -c 0
+[ "$seen" = "$one" ] || fail "on one processor: $seen threads, where one job runs $one"
 
 [ "$failures" = 0 ] || exit 1
 echo "rows out as they come, at any --jobs"
