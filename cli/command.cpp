@@ -119,7 +119,8 @@ Parsed parse(const std::vector<std::string>& args) {
     } else if (p.method == &allMethods()) {
         std::vector<std::string_view> given;
         for (const auto& value : p.inputs.values) given.push_back(value.first);
-        if (std::string missing = missingFromState(given, Given::Options); !missing.empty()) throw Usage{std::move(missing)};
+        if (std::string missing = missingFromState(given, Given::Options); !missing.empty())
+            throw Usage{std::move(missing)};
     }
     return p;
 }

@@ -232,7 +232,8 @@ std::string unitTable() {
 }
 
 std::string russianUnitTable() {
-    return quantityLines([](const Unit& u) { return !u.russian[0].empty(); }, ", ", [](const Unit& u, std::string& table) {
+    const auto named = [](const Unit& u) { return !u.russian[0].empty(); };
+    return quantityLines(named, ", ", [](const Unit& u, std::string& table) {
         table += u.russian[0];
         if (u.name == kCelsius) table += " (or " + std::string(kDegreeSign) + std::string(u.russian[0]) + ")";
         if (!u.russian[1].empty()) table += " (or " + std::string(u.russian[1]) + ")";

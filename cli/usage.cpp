@@ -188,8 +188,8 @@ std::string usageText() {
     for (const Method& m : methods()) text += commandLine(m);
     text += kAllAndBatch;
     for (const Method& m : methods()) text += unitsLine(m);
-    return text + kUnits + unitTable() + kRussianUnits + russianUnitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
-           allColumns() + kBatch;
+    return text + kUnits + unitTable() + kRussianUnits + russianUnitTable() + kConversion + std::string(count()) +
+           kAll + outputs() + kOutput + allColumns() + kBatch;
 }
 
 }  // namespace gascalc::cli

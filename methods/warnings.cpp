@@ -53,7 +53,8 @@ void checkRanges(std::string_view title, const Ranges& ranges, const RunFacts& f
         std::string warning(title);
         if (!state.name.empty()) warning += ", " + std::string(state.name);
         for (std::size_t i = 0; i < state.cells.size(); ++i)
-            warning += (i == 0 ? ": " : ", ") + std::string(state.cells[i]) + " = " + shown(*facts.cell(state.cells[i]));
+            warning +=
+                (i == 0 ? ": " : ", ") + std::string(state.cells[i]) + " = " + shown(*facts.cell(state.cells[i]));
         warnings.push_back(warning + " lie outside the ranges where " + std::string(ranges.what));
     }
 }

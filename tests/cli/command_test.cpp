@@ -522,7 +522,8 @@ TEST(Usage, MessagesSayWhatIsWrong) {
         {{"gost", "--pgauge", "1e309"}, "gascalc-cli: --pgauge: '1e309' is out of range (beyond about 1.8e308)\n"},
         {{"gost", "--t", "-" + std::string(400, '9')}, "is out of range (beyond about 1.8e308)\n"},
         {{"gost", "--t", "1e-5000"}, "gascalc-cli: --t: '1e-5000' is out of range (an exponent below -4932)\n"},
-        {{"gost", "--batch", "--delimiter", "\""}, "gascalc-cli: --delimiter cannot be '\"', the quote around fields\n"},
+        {{"gost", "--batch", "--delimiter", "\""},
+         "gascalc-cli: --delimiter cannot be '\"', the quote around fields\n"},
         {{"gost", "--batch", "--delimiter", "\n"}, "gascalc-cli: --delimiter cannot be a line break\n"},
         {{"gost", "--batch", "--delimiter", "§"},
          "gascalc-cli: --delimiter takes a one-byte (ASCII) character, not '§'\n"},
@@ -625,7 +626,8 @@ TEST(SingleRun, AFailedRunStillWritesItsJson) {
     const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.err, plain.err);
-    EXPECT_EQ(json.out, "{\"method\":\"gerg91\",\"errors\":[" + errors + "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
+    EXPECT_EQ(json.out,
+              "{\"method\":\"gerg91\",\"errors\":[" + errors + "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
 }
 
 TEST(SingleRun, DetailsAndJson) {

@@ -57,8 +57,8 @@ TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
         std::istringstream in("t\n15\n");
         std::ostringstream err;
         EXPECT_EQ(runCommand(r.args, in, out, err), 3) << r.args[0];
-        EXPECT_EQ(err.str().rfind(std::string("gascalc-cli: cannot write ") + r.what + ": No space left on device", 0), 0u)
-            << err.str();
+        const std::string message = std::string("gascalc-cli: cannot write ") + r.what + ": No space left on device";
+        EXPECT_EQ(err.str().rfind(message, 0), 0u) << err.str();
     }
 }
 
