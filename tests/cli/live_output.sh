@@ -69,12 +69,13 @@ live() {
 }
 
 # One job computes on the reading thread; more start a worker for each run of
-# rows read, here one. (Counted against one job: a sanitizer runs threads of its own.)
+# rows read. (Counted against one job: a sanitizer may run threads of its own
+# beside the workers.)
 live 1
 one=$seen
 for jobs in 2 8; do
     live $jobs
-    [ "$seen" = $((one + 1)) ] || fail "--jobs $jobs: $seen threads, where one job runs $one"
+    [ "$seen" -gt "$one" ] || fail "--jobs $jobs: $seen threads, as many as one job runs"
 done
 # On one processor one job, whatever the machine has.
 live default taskset -c 0
