@@ -620,14 +620,12 @@ TEST(SingleRun, PinnedFigures) {
 TEST(SingleRun, AFailedRunStillWritesItsJson) {
     const Ran plain = run({"gerg91", "--pgauge", "15", "--t", "2"});
     ASSERT_EQ(plain.status, 1);
-    std::string errors;
-    std::istringstream lines(plain.err);
-    for (std::string line; std::getline(lines, line);) errors += (errors.empty() ? "\"" : ",\"") + line + "\"";
     const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.err, plain.err);
     EXPECT_EQ(json.out,
-              "{\"method\":\"gerg91\",\"errors\":[" + errors + "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
+              "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(plain.err) +
+                  "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
 }
 
 TEST(SingleRun, DetailsAndJson) {

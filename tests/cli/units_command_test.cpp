@@ -172,13 +172,10 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     const Ran json = run(plus(state, {"--json"}));
     EXPECT_EQ(json.status, 1);
     EXPECT_EQ(json.err, all.err);
-    std::string errors;
-    std::istringstream lines(gerg.err);
-    for (std::string line; std::getline(lines, line);) errors += (errors.empty() ? "\"" : ",\"") + line + "\"";
     EXPECT_EQ(json.out,
               "{\"method\":\"gost\",\"K\":\"0.6557\",\"inputs\":{\"pbar\":\"753.811883724885\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
-              "{\"method\":\"gerg91\",\"errors\":[" + errors + "],\"inputs\":{\"pbar\":\"0.1005\","
+              "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(gerg.err) + "],\"inputs\":{\"pbar\":\"0.1005\","
               "\"pgauge\":\"15\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"}}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
