@@ -7,8 +7,9 @@
 # half of the tests, `make test-tsan` only the command-line tests under
 # ThreadSanitizer, `make fuzz` runs each fuzz target for FUZZ_SECONDS.
 # `make validation` writes the validation report into $(BUILD)/validation.
-# `make windows` cross-builds gascalc-cli.exe in $(WIN_BUILD), `make
-# package-windows` zips it, `make test-windows` runs it under wine.
+# `make windows` cross-builds gascalc.exe and gascalc-cli.exe in $(WIN_BUILD),
+# `make package-windows` zips the tool and builds the installer, `make
+# test-windows` runs them under wine.
 BUILD  ?= build
 WIN_BUILD ?= build-win
 PREFIX ?= /usr/local
@@ -36,9 +37,10 @@ run: build
 check: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole suite, the Windows tool under wine, the suite again under the
-# sanitizers, then the command-line tests under ThreadSanitizer (about 4, 3,
-# 7 and 4 minutes from clean build directories on two cores).
+# The whole suite, the Windows programs and installer under wine, the suite
+# again under the sanitizers, then the command-line tests under
+# ThreadSanitizer (about 4, 3, 7 and 4 minutes from clean build directories
+# on two cores).
 test: check
 	$(MAKE) --no-print-directory test-windows
 	$(MAKE) --no-print-directory test-asan
@@ -49,20 +51,22 @@ deps-windows:
 
 $(WIN_BUILD)/build.ninja:
 	cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DGASCALC_GUI=OFF $(CMAKE_FLAGS)
+	  -DGASCALC_GUI=ON $(CMAKE_FLAGS)
 
-# gascalc-cli.exe for 64-bit Windows, statically linked, with MinGW-w64.
+# gascalc.exe (the Win32 window layer) and gascalc-cli.exe for 64-bit
+# Windows, statically linked, with MinGW-w64.
 windows: deps-windows $(WIN_BUILD)/build.ninja
-	cmake --build $(WIN_BUILD) -j $(JOBS) --target gascalc-cli
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target gascalc gascalc-cli
 
 package-windows: windows
 	cmake --build $(WIN_BUILD) --target package-windows
 
 # The command-line cases against the .exe under wine, compared with the Linux
 # tool (one start of wine; the first also makes its prefix in $(WIN_BUILD)),
-# and the zip.
+# the zip, the desktop program driven on a display server of its own, and the
+# installer.
 test-windows: build package-windows
-	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_case_runner windows_probe
 	cd $(BUILD) && GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) ctest -R '^(CaseTable|OnWindows)\.' --output-on-failure
 
 # Leaks of the system's font and display libraries are suppressed, never ours.
@@ -97,9 +101,13 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 # The pictures of docs/ (or SHOTS): the program as built, on a display
-# server of its own, driven and checked as its end-to-end test does.
-screenshot: build
+# server of its own, driven and checked as its end-to-end test does; and
+# gascalc.exe under wine (windows-*.png), as its test drives it.
+screenshot: build windows
 	tests/app/on_display.sh $(BUILD)/bin/gascalc_expected_pictures $(SHOTS) $(BUILD)/bin/gascalc
+	cmake --build $(WIN_BUILD) -j $(JOBS) --target windows_probe
+	GASCALC_SHOTS=$(abspath $(SHOTS)) GASCALC_WINDOWS_BUILD=$(abspath $(WIN_BUILD)) \
+	  $(BUILD)/bin/windows_desktop_tests --gtest_filter=WindowsDesktop.EachMethodShowsWhatTheLinuxToolComputes
 
 # The report from the built command-line tool and the plain reimplementation
 # of the methods; docs/validation/ holds a copy of it.

@@ -1,5 +1,6 @@
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix thread
-# model, which std::thread needs). Only the command-line tool is built this way.
+# model, which std::thread needs): the command-line tool and the desktop
+# program with its Win32 window layer.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)

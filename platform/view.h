@@ -177,6 +177,25 @@ struct FormSpec {
     const char* iconResource = "ICON0";
 };
 
+// How a form's outer size is read. The elements give it as a window of the
+// original desktop had it, caption and frame included; the client area is
+// that size less the frame and caption of that desktop's default theme: a
+// frame of 3 px (fixed dialog) or 4 px (sizeable) on each side and a caption
+// of 26 px, and a menu bar of 20 px once the form has one. These are the
+// metrics under which the help windows' memos (428×231 in 436×265, 494×348 in
+// 502×382) exactly fill their forms; the main window (375×297, fixed, with a
+// menu bar) gets a 369×245 client area, which holds its 360×240 tab row and
+// the panels over it. A window layer keeps that client area and lets its
+// window system draw its own frame, caption and menu bar around it.
+inline constexpr int kClassicCaptionHeight = 26;
+inline constexpr int kClassicMenuBarHeight = 20;
+constexpr int classicFrameWidth(BorderStyle border) { return border == BorderStyle::FixedDialog ? 3 : 4; }
+// The client area of a form of this outer size, before a menu bar takes its share.
+constexpr Rect classicClientArea(const Rect& outer, BorderStyle border) {
+    const int frame = classicFrameWidth(border);
+    return {0, 0, outer.width - 2 * frame, outer.height - 2 * frame - kClassicCaptionHeight};
+}
+
 struct MemoSpec {
     std::string text;
     bool verticalScrollBar = false;

@@ -12,8 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/widget_view.h"
 

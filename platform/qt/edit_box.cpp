@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/widget_view.h"
 

@@ -1,6 +1,6 @@
 #include "platform/qt/focus_order.h"
 
-#include <algorithm>
+#include "platform/reading_order.h"
 
 namespace gascalc::platform::qt {
 
@@ -18,18 +18,10 @@ std::vector<QWidget*> tabStops(const QWidget& area) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr && w->isEnabled() && onView(*w))
             stops.push_back(w);
     }
-    const auto rect = [&area](const QWidget* w) { return QRect(w->mapTo(&area, QPoint(0, 0)), w->size()); };
-    std::stable_sort(stops.begin(), stops.end(),
-                     [&](const QWidget* a, const QWidget* b) { return rect(a).top() < rect(b).top(); });
-    for (auto row = stops.begin(); row != stops.end();) {
-        const QRect first = rect(*row);
-        const auto end = std::find_if(row, stops.end(), [&](const QWidget* w) {
-            const int middle = rect(w).center().y();
-            return middle < first.top() || middle > first.bottom();
-        });
-        std::stable_sort(row, end, [&](const QWidget* a, const QWidget* b) { return rect(a).left() < rect(b).left(); });
-        row = end;
-    }
+    platform::sortInReadingOrder(stops, [&area](const QWidget* w) {
+        const QPoint at = w->mapTo(&area, QPoint(0, 0));
+        return Rect{at.x(), at.y(), w->width(), w->height()};
+    });
     return stops;
 }
 

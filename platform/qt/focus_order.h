@@ -19,8 +19,7 @@ namespace gascalc::platform::qt {
 bool onView(const QWidget& widget);
 
 // The controls inside `area` that Tab reaches and the user sees, in reading
-// order: rows top to bottom (a control whose middle lies within the first
-// control's height joins its row), each row left to right.
+// order (platform/reading_order.h).
 std::vector<QWidget*> tabStops(const QWidget& area);
 
 }  // namespace gascalc::platform::qt

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/focus_order.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/view_factory.h"
@@ -74,8 +74,8 @@ FormWindow::FormWindow(QtViewFactory& factory, FormEvents& events, const WinSett
     layout_->setSpacing(0);
     layout_->addWidget(client_);
     if (fixed_) layout_->setSizeConstraint(QLayout::SetFixedSize);
-    const int frame = frameWidth(spec.border);
-    setClientSize({s.rect.width - 2 * frame, s.rect.height - 2 * frame - kCaptionHeight});
+    const Rect client = classicClientArea(s.rect, spec.border);
+    setClientSize({client.width, client.height});
     move(s.rect.left, s.rect.top);
     new MouseReporter(*client_, events_);
     if (main_) factory_.mainFormOpened(this);
@@ -96,10 +96,10 @@ void FormWindow::setClientSize(QSize size) {
 }
 
 void FormWindow::setMenuBar(QMenuBar* bar) {
-    bar->setFixedHeight(kMenuBarHeight);
+    bar->setFixedHeight(kClassicMenuBarHeight);
     layout_->setMenuBar(bar);
     // The menu bar takes its height from the client area, as the outer size stays.
-    setClientSize({clientSize_.width(), clientSize_.height() - kMenuBarHeight});
+    setClientSize({clientSize_.width(), clientSize_.height() - kClassicMenuBarHeight});
 }
 
 void FormWindow::restacked() {

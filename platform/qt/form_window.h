@@ -1,14 +1,8 @@
 // A form: a top-level window with an optional menu bar above its client area.
 //
-// The elements give a form's OUTER size, as a window of the original desktop
-// had it, caption and frame included. The client area is that size less the
-// frame and caption of that desktop's default theme: a frame of 3 px (fixed
-// dialog) or 4 px (sizeable) on each side, a caption of 26 px and a menu bar of
-// 20 px. These are the metrics under which the help windows' memos (428×231
-// in 436×265, 494×348 in 502×382) exactly fill their forms; the main window
-// (375×297, fixed, with a menu bar) gets a 369×245 client area, which holds
-// its 360×240 tab row and the panels over it. Qt's own frame, caption and
-// menu bar are added around that client area.
+// The client area has the size the form's outer size gives on the original
+// desktop (platform::classicClientArea); Qt's own frame, caption and menu bar
+// are added around it.
 #pragma once
 
 #include <QMenuBar>
@@ -35,10 +29,6 @@ public:
     void restacked();
     // The element's view of this window (for the active-form query).
     FormView* view = nullptr;
-
-    static constexpr int kCaptionHeight = 26;
-    static constexpr int kMenuBarHeight = 20;
-    static int frameWidth(BorderStyle border) { return border == BorderStyle::FixedDialog ? 3 : 4; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

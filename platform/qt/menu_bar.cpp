@@ -7,8 +7,8 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/widget_view.h"
 #include "platform/services.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/qt/boundary.h"
+#include "platform/deliver.h"
 
 namespace gascalc::platform::qt {
 

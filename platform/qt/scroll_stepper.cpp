@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
+#include "platform/deliver.h"
 #include "platform/qt/appearance.h"
-#include "platform/qt/boundary.h"
 #include "platform/qt/mouse_reporter.h"
 #include "platform/qt/widget_view.h"
 

@@ -378,8 +378,13 @@ std::optional<Wine> windowsBuild() {
     setenv("WINEDEBUG", "-all", 1);
     setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);  // no offer to install Mono or Gecko
     setenv("LC_ALL", "C.UTF-8", 1);  // wine reads file names and a terminal in the locale's character set
-    const char* wine = std::getenv("WINE");
-    return Wine{dir, wine != nullptr ? wine : "/usr/lib/wine/wine64"};
+    const char* wineVariable = std::getenv("WINE");
+    Wine wine{dir, wineVariable != nullptr ? wineVariable : "/usr/lib/wine/wine64"};
+    // A prefix made by the first program a test starts may not start that
+    // program's children yet; one made beforehand does.
+    if (!fs::exists(dir / "wineprefix" / "drive_c" / "windows"))
+        runProgram({wine.wine, "wineboot", "--init"}, dir, "/dev/null", "/dev/null", "/dev/null");
+    return wine;
 }
 
 constexpr const char* kNoWindowsBuild = "GASCALC_WINDOWS_BUILD not set: `make test-windows` runs this";

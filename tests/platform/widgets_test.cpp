@@ -408,7 +408,7 @@ TEST_F(QtWidgets, MenuItemsShowTheirPictureAndText) {
     EXPECT_EQ(first.pixelColor(5, 5), QColor(255, 0, 0));
     EXPECT_EQ(bar->actions()[1]->icon().pixmap(16).toImage().pixelColor(5, 5), QColor(0, 0, 255));
     QApplication::processEvents();
-    EXPECT_EQ(bar->height(), platform::qt::FormWindow::kMenuBarHeight);
+    EXPECT_EQ(bar->height(), platform::kClassicMenuBarHeight);
     const QRect item = bar->actionGeometry(bar->actions()[1]);
     const int textWidth = bar->fontMetrics().horizontalAdvance(bar->actions()[1]->text());
     EXPECT_GT(item.width(), 16 + textWidth);
