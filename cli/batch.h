@@ -49,6 +49,9 @@ struct Record {
     std::size_t bytes = 0;     // of its fields
     // "line N", or "lines N–M" for a malformed record that swallowed lines.
     std::string place() const;
+    // Whether it holds nothing but blanks: a blank line, or empty fields only
+    // (",,," is how a spreadsheet writes an empty row).
+    bool blank() const;
 };
 
 // The next record, a blank line too: every record of the input is a row of

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <set>
 
@@ -101,8 +102,11 @@ Parsed parse(const std::vector<std::string>& args) {
             jobs = parseJobs(takeValue());
         } else if (option == "delimiter") {
             const std::string d = takeValue();
-            if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
-                throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
+            if (d == "\"") throw Usage{"--delimiter cannot be '\"', the quote around fields"};
+            if (d == "\n" || d == "\r") throw Usage{"--delimiter cannot be a line break"};
+            if (d.size() > 1 && std::count_if(d.begin(), d.end(), [](char c) { return (c & 0xC0) != 0x80; }) == 1)
+                throw Usage{"--delimiter takes a one-byte (ASCII) character, not '" + shown(d) + "'"};
+            if (d.size() != 1) throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
             p.batchOptions.delimiter = d[0];
         } else {
             const auto known = std::find(p.method->options.begin(), p.method->options.end(), option);
@@ -110,9 +114,8 @@ Parsed parse(const std::vector<std::string>& args) {
                 throw Usage{"unknown option " + shown(name) + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
             TypedValue typed = typedValue(*p.method, *known, text);
-            if (typed.notANumber)
-                throw Usage{name + ": '" + shown(text) + "' is not a number (use a decimal point, for example 1.5)"};
-            if (!typed.ok()) throw Usage{name + " " + typed.fault};
+            if (typed.notANumber) throw Usage{name + typed.fault + " (use a decimal point, for example 1.5)"};
+            if (!typed.ok()) throw Usage{name + typed.fault};
             p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
@@ -132,14 +135,16 @@ Parsed parse(const std::vector<std::string>& args) {
     } else if (p.method == &allMethods()) {
         std::vector<std::string_view> given;
         for (const auto& value : p.inputs.values) given.push_back(value.first);
-        if (std::string missing = missingFromState(given); !missing.empty()) throw Usage{std::move(missing)};
+        if (std::string missing = missingFromState(given, Given::Options); !missing.empty())
+            throw Usage{std::move(missing)};
     }
     return p;
 }
 
 // The results and, with --details, the texts typed for the given values and
 // every cell: as Name=value lines, or for `all` as one line headed by the
-// method, or as one JSON object.
+// method, or as one JSON object, which for a failed run holds its messages as
+// "errors" in place of the results and cells.
 void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed,
                   const Outcome& outcome) {
     if (!p.json) {
@@ -166,15 +171,20 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
     }
     out << "{\"method\":";
     writeJsonString(out, method.name);
-    out << ',';
-    writeJsonPairs(out, outcome.results);
-    if (p.uncertainty) writeUncertaintyJson(out, outcome.uncertainty, *typed.uncertainty);
+    if (outcome.ok()) {
+        out << ',';
+        writeJsonPairs(out, outcome.results);
+        if (p.uncertainty) writeUncertaintyJson(out, outcome.uncertainty, *typed.uncertainty);
+    } else {
+        out << ",\"errors\":";
+        writeJsonArray(out, outcome.messages);
+    }
     if (!typed.values.empty()) {
         out << ",\"inputs\":{";
         writeJsonPairs(out, typed.values);
         out << '}';
     }
-    if (p.details) {
+    if (p.details && outcome.ok()) {
         out << ",\"details\":{";
         writeJsonPairs(out, outcome.cells);
         out << '}';
@@ -187,25 +197,33 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
 }
 
 // Every method on the one state: each one's warnings, and the messages of
-// those that fail, go to stderr headed by the method's name; the others still print.
+// those that fail, go to stderr headed by the method's name; the others still
+// print, and with --json every method does.
 int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
         for (const std::string& w : run.outcome.warnings) err << run.method->name << ": warning: " << w << '\n';
         if (p.uncertainty) noteWithoutUncertainty(err, *run.method, true);
-        if (run.outcome.ok()) {
-            writeResults(out, p, *run.method, run.inputs, run.outcome);
-            continue;
-        }
         for (const std::string& m : run.outcome.messages) err << run.method->name << ": " << m << '\n';
-        status = 1;
+        if (run.outcome.ok() || p.json) writeResults(out, p, *run.method, run.inputs, run.outcome);
+        if (!run.outcome.ok()) status = 1;
     }
     return status;
 }
 
 int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
     const auto batch = [&](std::istream& rows) { return runBatch(*p.method, rows, out, err, p.batchOptions); };
-    if (p.batchFile == "-") return batch(in);
+    // A batch that reads its own output would grow it without end (as `cat`,
+    // it refuses). Only the process's own streams can be one file.
+    const bool toStandardOutput = &out == &std::cout;
+    const auto readsItsOutput = [&](std::string_view input) {
+        err << "gascalc-cli: " << input << ": input file is output file\n";
+        return 2;
+    };
+    if (p.batchFile == "-") {
+        if (toStandardOutput && &in == &std::cin && isStandardOutput(nullptr)) return readsItsOutput("standard input");
+        return batch(in);
+    }
     const std::string name = shown(p.batchFile);
     // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
     const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
@@ -214,6 +232,7 @@ int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::o
         err << "gascalc-cli: cannot read '" << name << "': it is a directory\n";
         return 2;
     }
+    if (toStandardOutput && isStandardOutput(&path)) return readsItsOutput("'" + name + "'");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -230,27 +249,24 @@ int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
     const Outcome outcome = calculator.run(p.inputs, p.details);
     for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
     if (p.uncertainty) noteWithoutUncertainty(err, *p.method, false);
-    if (!outcome.ok()) {
-        for (const std::string& m : outcome.messages) err << m << '\n';
-        return 1;
-    }
-    writeResults(out, p, *p.method, p.inputs, outcome);
-    return 0;
+    for (const std::string& m : outcome.messages) err << m << '\n';
+    if (outcome.ok() || p.json) writeResults(out, p, *p.method, p.inputs, outcome);
+    return outcome.ok() ? 0 : 1;
 }
 
 int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << usageText();
-            return 0;
+            return flushed(out, err, 0, "the help");
         }
         if (a == "--version") {
             out << "gascalc-cli " << GASCALC_VERSION << '\n';
-            return 0;
+            return flushed(out, err, 0, "the version");
         }
         if (a == "--methods") {
             writeMethodList(out);
-            return 0;
+            return flushed(out, err, 0, "the list of methods");
         }
     }
     Parsed p;

@@ -35,7 +35,7 @@ std::string commandLine(const Method& m) {
 }
 
 std::string unitNote(std::string_view unit) {
-    const Unit* u = findUnit(unit);
+    const Unit* u = unitNamed(unit);
     return u != nullptr && !u->note.empty() ? " (" + std::string(u->note) + ")" : "";
 }
 
@@ -119,7 +119,10 @@ constexpr const char* kUnits =
     "\n"
     "Any value may carry a unit after the number, blanks between allowed, case as written here:\n";
 
+constexpr const char* kRussianUnits = "or as Russian documents write them:\n";
+
 constexpr const char* kConversion =
+    "² and ³ may stand for 2 and 3 (kgf/cm², кг/м³), and ℃ for °C.\n"
     "The value is converted into the box's unit and typed as 15 significant digits:\n"
     "  gascalc-cli gerg91 --pgauge 1200kPa   is   gascalc-cli gerg91 --pgauge 1.2\n"
     "  gascalc-cli nx19 --t 288.15K          is   gascalc-cli nx19 --t 15\n"
@@ -143,6 +146,7 @@ constexpr const char* kOutput =
     "  for all one line per method, headed by its name.\n"
     "  --details  also the texts typed for the values given, and every intermediate value, as Name=value\n"
     "  --json     one JSON object instead of lines (for all one per method), with the typed texts as inputs\n"
+    "             and, for a method that failed, its messages as errors in place of the results\n"
     "  --batch    CSV in (a header row of option names in any order, optional precision column),\n"
     "             CSV out: the input columns, the results, an error and a warning column. FILE or -\n"
     "             for stdin. A header such as pgauge[kPa] gives the column a unit; a value's own unit\n"
@@ -153,10 +157,11 @@ constexpr const char* kBatch =
     "             error and a warning column per method.\n"
     "             The delimiter is ';' when the header has one, else ',' (or --delimiter C);\n"
     "             --decimal-comma reads and writes values with a decimal comma. Every input row gives\n"
-    "             one output row; one longer than 1 MiB (or with a field over 64 KiB) is reported in\n"
-    "             its error column and skipped.\n"
-    "             --jobs N computes rows on N threads (default: one per core; 1 to 256);\n"
-    "             the output is the same, in the same order, whatever N.\n"
+    "             one output row, a blank one an empty row; one longer than 1 MiB (or with a field over\n"
+    "             64 KiB) is reported in its error column and skipped. Rows are written as soon as they\n"
+    "             are done and no more input is ready.\n"
+    "             --jobs N computes rows on N threads (default: one per processor the tool may use;\n"
+    "             1 to 256); the output is the same, in the same order, whatever N.\n"
     "  --methods  the list of methods as one JSON object, for scripts: each method's name and titles,\n"
     "             its options with the units of their boxes, its results and intermediate values, the\n"
     "             ranges where its equations hold; the options of all; and every unit with its size\n";
@@ -186,7 +191,8 @@ constexpr const char* kExitStatus =
     "\n"
     "Exit status: 0 success, 1 a calculation failed (its messages on stderr; for all, headed by the\n"
     "method, while the other methods still print), 2 a usage error (an unknown unit or one of the\n"
-    "wrong kind too), 3 the results could not be written (the reason on stderr).\n";
+    "wrong kind, or a batch whose output is its input, too), 3 the results could not be written (the\n"
+    "reason on stderr; for a batch also the last row written whole).\n";
 
 // `text` in lines within the width, each after `indent` blanks.
 std::string wrapped(std::string_view text, std::size_t indent) {
@@ -243,8 +249,8 @@ std::string usageText() {
     for (const Method& m : methods()) text += commandLine(m);
     text += kAllAndBatch;
     for (const Method& m : methods()) text += unitsLine(m);
-    return text + kUnits + unitTable() + kConversion + std::string(count()) + kAll + outputs() + kOutput +
-           allColumns() + kBatch + kUncertainty +
+    return text + kUnits + unitTable() + kRussianUnits + russianUnitTable() + kConversion + std::string(count()) +
+           kAll + outputs() + kOutput + allColumns() + kBatch + kUncertainty +
            wrapped("also how far to trust K, as GOST 30319.2-96 gives it (" + coveredMethods() + kUncertaintyFigures,
                    kOptionIndent) +
            kWarnings + wrapped(uncertaintyWarnings(), 0) + kExitStatus;

@@ -56,6 +56,14 @@ inline std::string joinedWarnings(const std::string& err) {
     return joined;
 }
 
+// The lines of a run's stderr as the strings of a JSON array: "a","b".
+inline std::string jsonStrings(const std::string& err) {
+    std::string strings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) strings += (strings.empty() ? "\"" : ",\"") + line + "\"";
+    return strings;
+}
+
 // The results of a single run, in output order.
 inline std::vector<std::string> values(const std::string& out) {
     std::vector<std::string> v;

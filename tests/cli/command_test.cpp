@@ -134,7 +134,7 @@ TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     EXPECT_EQ(rows[1][3], "line 2: text after a closing quote");
     EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number", ""}));
     EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1", ""}));
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "line 5: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "", ""}));  // a blank line keeps its place
     EXPECT_EQ(rows[5], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], "", ""}));
 }
 
@@ -258,13 +258,14 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
 TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     const std::string good15 = values(run({"gost", "--t", "15"}).out)[0];
     const std::string good20 = values(run({"gost", "--t", "20"}).out)[0];
-    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n");
-    EXPECT_EQ(oneColumn.status, 1);
+    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n,\n");
+    EXPECT_EQ(oneColumn.status, 0);
     EXPECT_EQ(records(oneColumn.out), (Records{{"t", "K", "error", "warning"},
                                                {"15", good15, "", ""},
-                                               {"", "", "line 3: t: '' is not a number", ""},
-                                               {"", "", "line 4: t: '' is not a number", ""},
-                                               {"20", good20, "", ""}}));
+                                               {"", "", "", ""},
+                                               {"", "", "", ""},
+                                               {"20", good20, "", ""},
+                                               {"", "", "", ""}}));
 
     // The open quote swallows the rest of the input: the row says which lines.
     const Ran unterminated = run({"gost", "--batch"}, "t,co2\n15,0\n\"16,0\n17,0\n18,0\n");
@@ -273,6 +274,35 @@ TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2][3], "lines 3–5: unterminated quoted field");
     EXPECT_EQ(records(run({"gost", "--batch"}, "t\n\"15").out)[1][2], "line 2: unterminated quoted field");
+}
+
+// A blank record, as editors and spreadsheets leave at the end of a file or
+// write for an empty row, gives a row of empty fields in its place: no
+// error, and a good file stays a success.
+TEST(Batch, BlankRecordsGiveEmptyRows) {
+    const struct {
+        const char* input;
+        const char* rows;  // after the header
+    } cases[] = {
+        {"pgauge,t\n1.2,2\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\r\n1.2,2\r\n\r\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n \t\n1.2,2\n", ",,,,,\n1.2,2,0.97,0.9719,,\n"},
+        {"pgauge,t\n,\n\" \",\"\"\n1.2,2\n,,\n", ",,,,,\n,,,,,\n1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n1.2,2\n\n\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n,,,,,\n,,,,,\n"},
+        {"pgauge,t\r1.2,2\r\r", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "3"}) {
+            const Ran r = run({"gerg91", "--batch", "--jobs", jobs}, c.input);
+            EXPECT_EQ(r.status, 0) << c.input;
+            EXPECT_EQ(r.out, std::string("pgauge,t,z,K,error,warning\n") + c.rows) << c.input;
+        }
+    }
+    const Ran all = run({"all", "--batch"}, "pabs[MPa],t,density,co2[%],n2[%]\n\n");
+    EXPECT_EQ(all.status, 0);
+    const Records rows = records(all.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], std::vector<std::string>(rows[0].size(), ""));
 }
 
 // Excel's "CSV UTF-8" starts with a byte-order mark; a header ended by a lone
@@ -443,11 +473,12 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
         std::string details(1, '\n');
         details += run(args).out;
         std::string expected;
+        // The cells named as --details names them, so a search for one finds both.
         if (c.working)
-            expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
+            expected += "warning: NX-19 mod: Pa = " + cell(details, "Pa") + ", dTa = " + cell(details, "dTa") +
                         " lie outside the ranges where F is defined\n";
         if (c.standard)
-            expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
+            expected += "warning: NX-19 mod, standard state: PaStd = " + cell(details, "PaStd") + ", dTaStd = " +
                         cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
         if (c.refused)
             expected += "warning: NX-19 mod: " + std::string(c.refused) +
@@ -462,7 +493,7 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     }
     const Records rows = records(run({"nx19", "--batch"}, "pgauge,t\n150,10\n10,10\n").out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Ра = ", 0), 0u) << rows[1].back();
+    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Pa = ", 0), 0u) << rows[1].back();
     EXPECT_EQ(rows[2].back(), "");
 }
 
@@ -519,6 +550,53 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
     });
 }
 
+// What is wrong, in the user's terms: the character refused, a number too
+// large rather than none, the quote or line break a delimiter cannot be.
+TEST(Usage, MessagesSayWhatIsWrong) {
+    expectUsageErrors({
+        {{"gost", "--pgauge", "0x10"}, "gascalc-cli: --pgauge: '0x10' is not a number: it stops at 'x'\n"},
+        {{"gost", "--pgauge", "12a5 kPa"}, "gascalc-cli: --pgauge: '12a5 kPa' is not a number: it stops at 'a'\n"},
+        {{"gost", "--t", "1,5"}, "gascalc-cli: --t: '1,5' is not a number (use a decimal point, for example 1.5)\n"},
+        {{"gost", "--pgauge", "1e309"}, "gascalc-cli: --pgauge: '1e309' is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "-" + std::string(400, '9')}, "is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "1e-5000"}, "gascalc-cli: --t: '1e-5000' is out of range (an exponent below -4932)\n"},
+        {{"gost", "--batch", "--delimiter", "\""},
+         "gascalc-cli: --delimiter cannot be '\"', the quote around fields\n"},
+        {{"gost", "--batch", "--delimiter", "\n"}, "gascalc-cli: --delimiter cannot be a line break\n"},
+        {{"gost", "--batch", "--delimiter", "§"},
+         "gascalc-cli: --delimiter takes a one-byte (ASCII) character, not '§'\n"},
+    });
+    EXPECT_EQ(run({"gost", "--t", "1e-4932"}).status, 0);  // the smallest exponent the boxes read
+    EXPECT_EQ(run({"gost", "--batch"}, "t\n15,1\n1e999\n0x1\n").out,
+              "t,K,error,warning\n"
+              "15,,\"line 2: expected 1 field, found 2\",\n"
+              "1e999,,line 3: t: '1e999' is out of range (beyond about 1.8e308),\n"
+              "0x1,,line 4: t: '0x1' is not a number: it stops at 'x',\n");
+    // With a decimal comma a message quotes the field as it stands.
+    EXPECT_EQ(records(run({"gost", "--batch", "--decimal-comma"}, "t;co2\n1,5e999;0\n").out)[1][3],
+              "line 2: t: '1,5e999' is out of range (beyond about 1.8e308)");
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: said so, rather than an unknown
+// column of stray bytes.
+TEST(Batch, AUtf16FileIsNamedAsSuch) {
+    const std::string header = "pgauge,t\r\n";
+    std::string le = "\xFF\xFE";
+    std::string be = "\xFE\xFF";
+    std::string bare;
+    for (const char c : header) {
+        le += {c, '\0'};
+        be += {'\0', c};
+        bare += {c, '\0'};
+    }
+    for (const std::string& input : {le, be, bare}) {
+        const Ran r = run({"gerg91", "--batch"}, input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "gascalc-cli: the file looks like UTF-16: save it as UTF-8 (CSV UTF-8)\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(Usage, HelpAndVersion) {
     const Ran help = run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -572,6 +650,20 @@ TEST(SingleRun, PinnedFigures) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, expected);
     }
+}
+
+// A script that reads --json gets a document however the run ends: a failed
+// run's messages, in order, stand as "errors" in place of its results (and
+// still go to stderr, with the same status).
+TEST(SingleRun, AFailedRunStillWritesItsJson) {
+    const Ran plain = run({"gerg91", "--pgauge", "15", "--t", "2"});
+    ASSERT_EQ(plain.status, 1);
+    const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, plain.err);
+    EXPECT_EQ(json.out,
+              "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(plain.err) +
+                  "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
 }
 
 TEST(SingleRun, DetailsAndJson) {
