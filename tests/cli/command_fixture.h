@@ -56,11 +56,13 @@ inline std::string joinedWarnings(const std::string& err) {
     return joined;
 }
 
-// The lines of a run's stderr as the strings of a JSON array: "a","b".
+// The messages on a run's stderr (its lines but the warnings) as the strings
+// of a JSON array: "a","b".
 inline std::string jsonStrings(const std::string& err) {
     std::string strings;
     std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) strings += (strings.empty() ? "\"" : ",\"") + line + "\"";
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("warning: ", 0) != 0) strings += (strings.empty() ? "\"" : ",\"") + line + "\"";
     return strings;
 }
 

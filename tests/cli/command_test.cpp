@@ -656,6 +656,8 @@ TEST(SingleRun, PinnedFigures) {
 // run's messages, in order, stand as "errors" in place of its results (and
 // still go to stderr, with the same status).
 TEST(SingleRun, AFailedRunStillWritesItsJson) {
+    constexpr const char* kAbove12MPa =
+        "GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state";
     const Ran plain = run({"gerg91", "--pgauge", "15", "--t", "2"});
     ASSERT_EQ(plain.status, 1);
     const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
@@ -663,7 +665,7 @@ TEST(SingleRun, AFailedRunStillWritesItsJson) {
     EXPECT_EQ(json.err, plain.err);
     EXPECT_EQ(json.out,
               "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(plain.err) +
-                  "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"}}\n");
+                  "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"},\"warnings\":[\"" + kAbove12MPa + "\"]}\n");
 }
 
 TEST(SingleRun, DetailsAndJson) {

@@ -180,7 +180,9 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
               "{\"method\":\"gost\",\"K\":\"0.6557\",\"inputs\":{\"pbar\":\"753.811883724885\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
               "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(gerg.err) + "],\"inputs\":{\"pbar\":\"0.1005\","
-              "\"pgauge\":\"15\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"}}\n"
+              "\"pgauge\":\"15\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
+              "\"warnings\":[\"GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such "
+              "a state\"]}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
               "\"warnings\":[\"" + nx19Warnings[0] + "\",\"" + nx19Warnings[1] + "\"]}\n");
