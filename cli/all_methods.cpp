@@ -24,13 +24,14 @@ const std::string* valueOf(const Inputs& state, std::string_view option) {
 // One method's inputs; false with `error` when a value lies beyond what its box takes.
 bool methodInputs(const Method& method, const Inputs& state, Inputs& inputs, std::string& error) {
     inputs.precision = state.precision;
+    inputs.uncertainty = state.uncertainty;
     const std::string* pabs = valueOf(state, "pabs");
     for (const std::string_view option : method.options) {
         const Unit& box = *boxUnit(method, option);
         std::string text;
         if (pabs != nullptr && (option == "pbar" || option == "pgauge")) {
             const Reading absolute = readValue(*pabs, Quantity::Pressure, nullptr);
-            text = option == "pbar" ? convertedText("0", *findUnit("Pa"), box, {kAtmospherePa, 0})
+            text = option == "pbar" ? convertedText("0", *unitNamed("Pa"), box, {kAtmospherePa, 0})
                                     : convertedText(absolute.number, *absolute.unit, box, {-kAtmospherePa, 0});
         } else if (const std::string* given = valueOf(state, option); given != nullptr) {
             text = typedText(readValue(*given, quantityOf(option), boxUnit(allMethods(), option)), box);
@@ -57,18 +58,24 @@ const Method& allMethods() {
     return all;
 }
 
-std::string missingFromState(const std::vector<std::string_view>& given) {
+std::string missingFromState(const std::vector<std::string_view>& given, Given as) {
+    const bool columns = as == Given::Columns;
+    const auto named = [&](std::string_view option) { return (columns ? "" : "--") + std::string(option); };
     const bool pabs = has(given, "pabs");
     if (pabs && (has(given, "pbar") || has(given, "pgauge")))
-        return "all takes --pabs alone or --pbar with --pgauge, not both";
+        return "all takes " + std::string(columns ? "a pabs column" : "--pabs") + " alone or " + named("pbar") +
+               " with " + named("pgauge") + ", not both";
     std::string missing;
+    std::size_t count = 0;
     for (const std::string_view option : {"pbar", "pgauge", "t", "density", "co2", "n2"}) {
         if (has(given, option) || (pabs && (option == "pbar" || option == "pgauge"))) continue;
-        missing += (missing.empty() ? "" : ", ") + std::string("--") + std::string(option);
+        missing += (missing.empty() ? "" : ", ") + named(option);
+        ++count;
     }
     if (missing.empty()) return {};
-    return "all needs the whole gas state (each method starts from other values); missing " + missing +
-           (pabs || has(given, "pbar") || has(given, "pgauge") ? "" : " (or --pabs for both pressures)");
+    return "all needs the whole gas state (each method starts from other values); missing " +
+           std::string(!columns ? "" : count == 1 ? "the column " : "the columns ") + missing +
+           (pabs || has(given, "pbar") || has(given, "pgauge") ? "" : " (or " + named("pabs") + " for both pressures)");
 }
 
 std::vector<MethodRun> AllCalculator::run(const Inputs& state, bool withCells) {

@@ -19,10 +19,12 @@ namespace gascalc::cli {
 // for both pressures.
 const Method& allMethods();
 
-// What the state given by these options lacks, as a usage message; empty when
-// complete. Each method's boxes start from other values, so a value left out
-// would give each method a different gas.
-std::string missingFromState(const std::vector<std::string_view>& given);
+// What the state given by these options lacks, as a usage message naming
+// options (--t) or a batch header's columns (t); empty when complete. Each
+// method's boxes start from other values, so a value left out would give each
+// method a different gas.
+enum class Given { Options, Columns };
+std::string missingFromState(const std::vector<std::string_view>& given, Given as);
 
 struct MethodRun {
     const Method* method;

@@ -48,20 +48,24 @@ std::string replaced(std::string s, char from, char to) {
 
 // False, with the reason in `error`, when the header cannot be used for the method.
 bool readHeader(const Method& method, const std::vector<std::string>& header, Columns& columns, std::string& error) {
-    // "name[unit]": the unit applies to every value of the column that carries none.
+    // "name[unit]": the unit applies to every value of the column that carries
+    // none. Blanks around the name and the unit go, as around values.
     std::vector<std::string_view> names;
     std::vector<std::string_view> unitNames;
     std::vector<bool> withUnit;
-    for (const std::string_view column : header) {
+    for (const std::string& field : header) {
+        const std::string_view column = withoutBlanks(field);
         const auto open = column.find('[');
         withUnit.push_back(open != column.npos && column.ends_with(']'));
-        names.push_back(withUnit.back() ? column.substr(0, open) : column);
-        unitNames.push_back(withUnit.back() ? column.substr(open + 1, column.size() - open - 2) : std::string_view{});
+        names.push_back(withoutBlanks(withUnit.back() ? column.substr(0, open) : column));
+        unitNames.push_back(withUnit.back() ? withoutBlanks(column.substr(open + 1, column.size() - open - 2))
+                                            : std::string_view{});
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string name(names[i]);
         const auto option = std::find(method.options.begin(), method.options.end(), name);
-        if (name != kPrecisionColumn && option == method.options.end()) {
+        const UncertaintyOption* uncertainty = findUncertaintyOption(name);
+        if (name != kPrecisionColumn && uncertainty == nullptr && option == method.options.end()) {
             error = "unknown column '" + shown(header[i]) + "' for method " + std::string(method.name) +
                     "; columns are option names without dashes, and precision";
             return false;
@@ -82,8 +86,17 @@ bool readHeader(const Method& method, const std::vector<std::string>& header, Co
         }
         columns.options.push_back(option == method.options.end() ? std::string_view{} : *option);
         columns.units.push_back(option == method.options.end() ? OptionUnits{} : optionUnits(method, *option, unit));
+        columns.uncertainties.push_back(uncertainty);
     }
     return true;
+}
+
+// Excel's "Unicode text" is UTF-16: a byte-order mark, and a zero byte beside
+// every letter of a name.
+bool looksLikeUtf16(const std::vector<std::string>& header) {
+    const auto zero = [](const std::string& field) { return field.find('\0') != std::string::npos; };
+    return (!header.empty() && (header[0].starts_with("\xFF\xFE") || header[0].starts_with("\xFE\xFF"))) ||
+           std::any_of(header.begin(), header.end(), zero);
 }
 
 // The inputs of a well-formed record, or why it has none.
@@ -92,6 +105,12 @@ std::string readFields(const Columns& columns, const BatchOptions& options,
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string& field = fields[i];
         const std::string_view option = columns.options[i];
+        if (const UncertaintyOption* u = columns.uncertainties[i]) {
+            if (withoutBlanks(field).empty()) continue;  // not given
+            (*inputs.uncertainty).*u->of = percentage(options.decimalComma ? replaced(field, ',', '.') : field);
+            if (!((*inputs.uncertainty).*u->of)) return std::string(u->name) + " " + percentageFault(field);
+            continue;
+        }
         if (option.empty()) {
             if (withoutBlanks(field).empty()) continue;
             const std::optional<int> precision = precisionValue(field);
@@ -101,9 +120,8 @@ std::string readFields(const Columns& columns, const BatchOptions& options,
         }
         std::string withPoint;
         if (options.decimalComma) withPoint = replaced(field, ',', '.');
-        TypedValue typed = typedValue(columns.units[i], options.decimalComma ? withPoint : field);
-        if (typed.notANumber) return std::string(option) + ": '" + shown(field) + "' is not a number";
-        if (!typed.ok()) return std::string(option) + " " + typed.fault;
+        TypedValue typed = typedValue(columns.units[i], options.decimalComma ? withPoint : field, field);
+        if (!typed.ok()) return std::string(option) + typed.fault;
         inputs.values.emplace_back(option, std::move(typed.text));
     }
     return {};
@@ -164,6 +182,10 @@ bool readBatchHeader(CsvReader& reader, const std::istream& in, const Method& me
         err << "gascalc-cli: the batch input is empty; it needs a header row of option names\n";
         return false;
     }
+    if (looksLikeUtf16(header)) {
+        err << "gascalc-cli: the file looks like UTF-16: save it as UTF-8 (CSV UTF-8)\n";
+        return false;
+    }
     if (!error.empty()) {
         err << "gascalc-cli: header row: " << error << '\n';
         return false;
@@ -190,13 +212,22 @@ std::string Record::place() const {
     return "line " + std::to_string(line);
 }
 
+bool Record::blank() const {
+    return error.empty() && std::all_of(fields.begin(), fields.end(), [](const std::string& f) {
+        return withoutBlanks(f).empty();
+    });
+}
+
 std::string rowInputs(const Columns& columns, const BatchOptions& options, const Record& record,
                       Inputs& inputs) {
     inputs.values.clear();
     inputs.precision = options.precision;
+    inputs.uncertainty.reset();
+    if (options.uncertainty) inputs.uncertainty.emplace();
     std::string error = record.error;
     if (error.empty() && record.fields.size() != columns.options.size())
-        error = "expected " + std::to_string(columns.options.size()) + " fields, found " +
+        error = "expected " + std::to_string(columns.options.size()) +
+                (columns.options.size() == 1 ? " field, found " : " fields, found ") +
                 std::to_string(record.fields.size());
     if (error.empty()) error = readFields(columns, options, record.fields, inputs);
     return error.empty() ? error : record.place() + ": " + error;
@@ -211,7 +242,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     // `all` computes every method, and its columns carry the method's name.
     const bool all = &method == &allMethods();
     if (all) {
-        if (const std::string missing = missingFromState(columns.options); !missing.empty()) {
+        if (const std::string missing = missingFromState(columns.options, Given::Columns); !missing.empty()) {
             err << "gascalc-cli: " << missing << '\n';
             return 2;
         }
@@ -223,23 +254,50 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         computed.push_back(&method);
     const auto prefix = [all](const Method* m) { return all ? std::string(m->name) + "_" : std::string(); };
 
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (columns.uncertainties[i] != nullptr && !options.uncertainty) {
+            err << "gascalc-cli: column '" << shown(header[i]) << "' goes with --uncertainty\n";
+            return 2;
+        }
+    }
+    if (options.uncertainty)
+        for (const Method* m : computed) noteWithoutUncertainty(err, *m, all);
+    // With --uncertainty, the methods GOST 30319.2-96 gives it for.
+    std::vector<std::size_t> uncertain;
+    for (std::size_t m = 0; m < computed.size(); ++m)
+        if (options.uncertainty && computed[m]->description->uncertainty != nullptr) uncertain.push_back(m);
+
     const char delimiter = reader.delimiter();
     std::vector<std::string> outRecord = header;
     for (const Method* m : computed)
         for (const std::string_view r : m->resultNames) outRecord.push_back(prefix(m) + std::string(r));
+    for (const std::size_t m : uncertain)
+        for (const std::string_view column : kUncertaintyColumns)
+            outRecord.push_back(prefix(computed[m]) + std::string(column));
     for (const char* column : {"error", "warning"})
         for (const Method* m : computed) outRecord.push_back(prefix(m) + column);
+    RowOutput output(out);
+    std::string headerText;
+    CsvRecordText headerRecord(headerText, delimiter);
+    for (const std::string& field : outRecord) headerRecord.field(field);
+    headerRecord.end();
+    const RowEnd headerEnd{headerText.size(), reader.lastLine()};
     errno = 0;
-    writeCsvRecord(out, outRecord, delimiter);
-    if (!out) return writeFailed(err, errno);
+    if (!output.write(headerText, {&headerEnd, 1})) return output.failed(err, errno);
 
     // Appends the row's output record to `text`: the input fields, each
     // method's results, then each one's error and each one's warnings; answers
     // whether the row failed. A method that failed, or a row that could not be
     // read, leaves the method's results empty.
     auto computeRow = [&](Worker& worker, const Record& row, std::string& text) {
-        const std::string error = rowInputs(columns, options, row, worker.inputs);
         CsvRecordText record(text, delimiter);
+        // A blank record keeps its place with an empty row: it computes and fails nothing.
+        if (row.blank()) {
+            for (std::size_t i = 0; i < outRecord.size(); ++i) record.field("");
+            record.end();
+            return false;
+        }
+        const std::string error = rowInputs(columns, options, row, worker.inputs);
         for (std::size_t i = 0; i < header.size(); ++i) record.field(i < row.fields.size() ? row.fields[i] : "");
         if (error.empty()) worker.compute();
         const auto outcome = [&](std::size_t m) { return error.empty() ? &worker.outcome(m) : nullptr; };
@@ -250,6 +308,12 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
                 else if (options.decimalComma) record.field(replaced(o->results[r].second, '.', ','));
                 else record.field(o->results[r].second);
             }
+        }
+        for (const std::size_t m : uncertain) {
+            const Outcome* o = outcome(m);
+            const bool known = o != nullptr && o->uncertainty;
+            for (const auto& [column, figure] : uncertaintyTexts(known ? *o->uncertainty : UncertaintyOfK{}, ""))
+                record.field(options.decimalComma ? replaced(figure, '.', ',') : figure);
         }
         bool failed = false;
         for (std::size_t m = 0; m < computed.size(); ++m) {
@@ -263,31 +327,45 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
         return failed;
     };
     struct Result {
-        std::string text;  // the run's output records
+        std::string text;           // the run's output records
+        std::vector<RowEnd> rows;   // where each ends in the text
         bool failed = false;
     };
     auto computeRun = [&](Worker& worker, Run& run, Result& result) {
         result.text.clear();
+        result.rows.clear();
         result.failed = false;
+        auto compute = [&](const Record& row) {
+            result.failed |= computeRow(worker, row, result.text);
+            result.rows.push_back({result.text.size(), row.lastLine});
+        };
         CsvReader runReader(run.records, delimiter, options.limits, run.firstLine);
-        while (nextRecord(runReader, worker.record)) result.failed |= computeRow(worker, worker.record, result.text);
-        if (run.withRecord) result.failed |= computeRow(worker, run.record, result.text);
+        while (nextRecord(runReader, worker.record)) compute(worker.record);
+        if (run.withRecord) compute(run.record);
     };
     int status = 0;
     auto writeRun = [&](Result& result) {
+        if (status == kWriteFailed) return false;
         if (result.failed) status = 1;
         errno = 0;
-        out.write(result.text.data(), static_cast<std::streamsize>(result.text.size()));
-        if (!out) status = writeFailed(err, errno);
+        if (!output.write(result.text, result.rows)) status = output.failed(err, errno);
         if (result.text.capacity() > kRoomyText) std::string().swap(result.text);
-        return static_cast<bool>(out);
+        return status != kWriteFailed;
+    };
+    // The rows written so far go out before reading waits for input: a batch
+    // fed as a log grows shows each row as soon as it is done.
+    auto flushOutput = [&] {
+        errno = 0;
+        if (status == kWriteFailed || output.flush()) return status != kWriteFailed;
+        status = output.failed(err, errno);
+        return false;
     };
     int readError = 0;  // why the input ended, kept from the calculations and writes after it
     bool ended = false;
     // Records already buffered or waiting in a pipe or a file join the run;
     // the first is waited for.
     auto readRun = [&](Run& run) {
-        if (ended) return false;
+        if (ended || (!reader.ready() && !flushOutput())) return false;
         run.records.clear();
         run.firstLine = reader.nextLine();
         run.withRecord = false;
@@ -316,7 +394,7 @@ int runBatch(const Method& method, std::istream& in, std::ostream& out, std::ost
     mapInOrder<Run, Result>(
         options.jobs, 1, readRun, [&] { return reader.ready(); }, [&] { return std::make_unique<Worker>(method); },
         computeRun, writeRun);
-    if (status == kWriteFailed) return status;
+    if (!flushOutput()) return status;
     errno = readError;
     return readFailed(in, err) ? 2 : status;
 }

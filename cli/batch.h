@@ -12,6 +12,7 @@
 #include "cli/csv.h"
 #include "cli/methods.h"
 #include "cli/typed_value.h"
+#include "cli/uncertainty.h"
 
 namespace gascalc::cli {
 
@@ -20,15 +21,18 @@ struct BatchOptions {
     bool decimalComma = false;   // values and results use a decimal comma
     int precision = -1;          // for rows without a precision of their own; −1: the panel's own
     int jobs = 1;                // rows computed on this many threads at once, in input order all the same
+    bool uncertainty = false;    // --uncertainty: the uncertainty columns in and out
     CsvLimits limits;
 };
 
 // What a header row names: the option each column feeds (empty for the
 // precision column) and its units, with the one a header such as
-// "pgauge[kPa]" gives the values that carry none.
+// "pgauge[kPa]" gives the values that carry none; and for an input's
+// uncertainty (dp, …) which one it is.
 struct Columns {
     std::vector<std::string_view> options;
     std::vector<OptionUnits> units;
+    std::vector<const UncertaintyOption*> uncertainties;
 };
 
 // Reads the header row; false when it is missing, unreadable or unusable, said
@@ -45,6 +49,9 @@ struct Record {
     std::size_t bytes = 0;     // of its fields
     // "line N", or "lines N–M" for a malformed record that swallowed lines.
     std::string place() const;
+    // Whether it holds nothing but blanks: a blank line, or empty fields only
+    // (",,," is how a spreadsheet writes an empty row).
+    bool blank() const;
 };
 
 // The next record, a blank line too: every record of the input is a row of

@@ -91,7 +91,10 @@ Outcome Calculator::run(const Inputs& inputs, bool withCells) {
     }
     if (fresh_) outcome = attempt(withCells, false);
     lastFailed_ = !outcome.ok();
-    outcome.warnings = warningsOf(*method_.description, facts(outcome.ok()));
+    const RunFacts run = facts(outcome.ok());
+    outcome.warnings = warningsOf(*method_.description, run);
+    if (inputs.uncertainty && outcome.ok())
+        outcome.uncertainty = uncertaintyOf(*method_.description, run, *inputs.uncertainty);
     return outcome;
 }
 
@@ -129,6 +132,12 @@ RunFacts Calculator::facts(bool computed) const {
             const THIEdit* box = computed ? cellNamed(name) : nullptr;
             if (box == nullptr) return std::nullopt;
             return box->number();  // as a rule the number its formulas read, kept by the cell
+        },
+        .resultValue = [this, computed](std::string_view name) -> std::optional<double> {
+            if (computed)
+                for (const NamedBox& r : panels_.results)
+                    if (r.name == name) return r.box->number();
+            return std::nullopt;
         },
     };
 }

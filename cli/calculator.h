@@ -14,6 +14,7 @@
 
 #include "cli/fresh_start.h"
 #include "cli/methods.h"
+#include "methods/uncertainty.h"
 #include "methods/warnings.h"
 
 namespace gascalc::cli {
@@ -21,6 +22,7 @@ namespace gascalc::cli {
 struct Inputs {
     std::vector<std::pair<std::string_view, std::string>> values;  // option name, typed text
     int precision = -1;                                            // stepper position; −1 keeps the start
+    std::optional<InputUncertainties> uncertainty;                 // with --uncertainty
 };
 
 struct Outcome {
@@ -28,6 +30,8 @@ struct Outcome {
     std::vector<std::pair<std::string_view, std::string>> cells;
     std::vector<std::string> messages;  // every message box, its two lines joined by a space
     Warnings warnings;                  // inputs no real gas has, and the method's own doubts
+    // With --uncertainty, after a run that computed, for a method GOST 30319.2-96 covers.
+    std::optional<UncertaintyOfK> uncertainty;
     bool ok() const { return messages.empty(); }
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <set>
 
@@ -17,6 +18,7 @@
 #include "cli/output.h"
 #include "cli/parallel_rows.h"
 #include "cli/typed_value.h"
+#include "cli/uncertainty.h"
 #include "cli/usage.h"
 #include "cli/value_text.h"
 #include "runtime/text_escape.h"
@@ -34,6 +36,7 @@ struct Parsed {
     Inputs inputs;
     bool details = false;
     bool json = false;
+    bool uncertainty = false;
     bool batch = false;
     std::string batchFile = "-";
     BatchOptions batchOptions;
@@ -51,6 +54,8 @@ int parseJobs(const std::string& text) {
 Parsed parse(const std::vector<std::string>& args) {
     Parsed p;
     std::optional<int> jobs;
+    InputUncertainties uncertainties;
+    std::string uncertaintyOption;  // the first given, for a message
     if (args.empty()) throw Usage{"no method given (" + methodNames() + ")"};
     p.method = args[0] == allMethods().name ? &allMethods() : findMethod(args[0]);
     if (p.method == nullptr) throw Usage{"unknown method '" + shown(args[0]) + "' (" + methodNames() + ")"};
@@ -72,9 +77,17 @@ Parsed parse(const std::vector<std::string>& args) {
             return args[++i];
         };
         const std::string option = name.substr(2);
-        if (option == "details" || option == "json" || option == "decimal-comma") {
+        if (option == "details" || option == "json" || option == "decimal-comma" || option == "uncertainty") {
             if (inlineValue) throw Usage{name + " takes no value"};
-            (option == "details" ? p.details : option == "json" ? p.json : p.batchOptions.decimalComma) = true;
+            (option == "details"         ? p.details
+             : option == "json"          ? p.json
+             : option == "decimal-comma" ? p.batchOptions.decimalComma
+                                         : p.uncertainty) = true;
+        } else if (const UncertaintyOption* u = findUncertaintyOption(option)) {
+            const std::string text = takeValue();
+            uncertainties.*u->of = percentage(text);
+            if (!(uncertainties.*u->of)) throw Usage{name + " " + percentageFault(text)};
+            if (uncertaintyOption.empty()) uncertaintyOption = name;
         } else if (option == "batch") {
             p.batch = true;
             if (inlineValue) p.batchFile = value;
@@ -89,8 +102,11 @@ Parsed parse(const std::vector<std::string>& args) {
             jobs = parseJobs(takeValue());
         } else if (option == "delimiter") {
             const std::string d = takeValue();
-            if (d.size() != 1 || d == "\"" || d == "\n" || d == "\r")
-                throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
+            if (d == "\"") throw Usage{"--delimiter cannot be '\"', the quote around fields"};
+            if (d == "\n" || d == "\r") throw Usage{"--delimiter cannot be a line break"};
+            if (d.size() > 1 && std::count_if(d.begin(), d.end(), [](char c) { return (c & 0xC0) != 0x80; }) == 1)
+                throw Usage{"--delimiter takes a one-byte (ASCII) character, not '" + shown(d) + "'"};
+            if (d.size() != 1) throw Usage{"--delimiter takes one character, not '" + shown(d) + "'"};
             p.batchOptions.delimiter = d[0];
         } else {
             const auto known = std::find(p.method->options.begin(), p.method->options.end(), option);
@@ -98,15 +114,18 @@ Parsed parse(const std::vector<std::string>& args) {
                 throw Usage{"unknown option " + shown(name) + " for method " + std::string(p.method->name)};
             const std::string text = takeValue();
             TypedValue typed = typedValue(*p.method, *known, text);
-            if (typed.notANumber)
-                throw Usage{name + ": '" + shown(text) + "' is not a number (use a decimal point, for example 1.5)"};
-            if (!typed.ok()) throw Usage{name + " " + typed.fault};
+            if (typed.notANumber) throw Usage{name + typed.fault + " (use a decimal point, for example 1.5)"};
+            if (!typed.ok()) throw Usage{name + typed.fault};
             p.inputs.values.emplace_back(*known, std::move(typed.text));
         }
     }
+    if (!uncertaintyOption.empty() && !p.uncertainty) throw Usage{uncertaintyOption + " goes with --uncertainty"};
+    if (p.uncertainty) p.inputs.uncertainty = uncertainties;
     if (p.batch) {
         if (p.details || p.json) throw Usage{"--details and --json do not go with --batch"};
-        if (!p.inputs.values.empty()) throw Usage{"with --batch the values come from the CSV columns"};
+        if (!p.inputs.values.empty() || !uncertaintyOption.empty())
+            throw Usage{"with --batch the values come from the CSV columns"};
+        p.batchOptions.uncertainty = p.uncertainty;
         p.batchOptions.precision = p.inputs.precision;
         p.batchOptions.jobs = jobs.value_or(defaultJobs());
     } else if (p.batchOptions.delimiter != 0 || p.batchOptions.decimalComma) {
@@ -116,14 +135,16 @@ Parsed parse(const std::vector<std::string>& args) {
     } else if (p.method == &allMethods()) {
         std::vector<std::string_view> given;
         for (const auto& value : p.inputs.values) given.push_back(value.first);
-        if (std::string missing = missingFromState(given); !missing.empty()) throw Usage{std::move(missing)};
+        if (std::string missing = missingFromState(given, Given::Options); !missing.empty())
+            throw Usage{std::move(missing)};
     }
     return p;
 }
 
 // The results and, with --details, the texts typed for the given values and
 // every cell: as Name=value lines, or for `all` as one line headed by the
-// method, or as one JSON object.
+// method, or as one JSON object, which for a failed run holds its messages as
+// "errors" in place of the results and cells.
 void writeResults(std::ostream& out, const Parsed& p, const Method& method, const Inputs& typed,
                   const Outcome& outcome) {
     if (!p.json) {
@@ -139,6 +160,10 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
             }
         };
         write(outcome.results);
+        if (outcome.uncertainty) {
+            write(uncertaintyTexts(*outcome.uncertainty, "none"));
+            write(Texts{{"dK_given", givenText(*typed.uncertainty)}});
+        }
         if (p.details) write(typed.values);
         write(outcome.cells);
         out << '\n';
@@ -146,14 +171,20 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
     }
     out << "{\"method\":";
     writeJsonString(out, method.name);
-    out << ',';
-    writeJsonPairs(out, outcome.results);
+    if (outcome.ok()) {
+        out << ',';
+        writeJsonPairs(out, outcome.results);
+        if (p.uncertainty) writeUncertaintyJson(out, outcome.uncertainty, *typed.uncertainty);
+    } else {
+        out << ",\"errors\":";
+        writeJsonArray(out, outcome.messages);
+    }
     if (!typed.values.empty()) {
         out << ",\"inputs\":{";
         writeJsonPairs(out, typed.values);
         out << '}';
     }
-    if (p.details) {
+    if (p.details && outcome.ok()) {
         out << ",\"details\":{";
         writeJsonPairs(out, outcome.cells);
         out << '}';
@@ -166,24 +197,33 @@ void writeResults(std::ostream& out, const Parsed& p, const Method& method, cons
 }
 
 // Every method on the one state: each one's warnings, and the messages of
-// those that fail, go to stderr headed by the method's name; the others still print.
+// those that fail, go to stderr headed by the method's name; the others still
+// print, and with --json every method does.
 int runAllCommand(const Parsed& p, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const MethodRun& run : AllCalculator().run(p.inputs, p.details)) {
         for (const std::string& w : run.outcome.warnings) err << run.method->name << ": warning: " << w << '\n';
-        if (run.outcome.ok()) {
-            writeResults(out, p, *run.method, run.inputs, run.outcome);
-            continue;
-        }
+        if (p.uncertainty) noteWithoutUncertainty(err, *run.method, true);
         for (const std::string& m : run.outcome.messages) err << run.method->name << ": " << m << '\n';
-        status = 1;
+        if (run.outcome.ok() || p.json) writeResults(out, p, *run.method, run.inputs, run.outcome);
+        if (!run.outcome.ok()) status = 1;
     }
     return status;
 }
 
 int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::ostream& err) {
     const auto batch = [&](std::istream& rows) { return runBatch(*p.method, rows, out, err, p.batchOptions); };
-    if (p.batchFile == "-") return batch(in);
+    // A batch that reads its own output would grow it without end (as `cat`,
+    // it refuses). Only the process's own streams can be one file.
+    const bool toStandardOutput = &out == &std::cout;
+    const auto readsItsOutput = [&](std::string_view input) {
+        err << "gascalc-cli: " << input << ": input file is output file\n";
+        return 2;
+    };
+    if (p.batchFile == "-") {
+        if (toStandardOutput && &in == &std::cin && isStandardOutput(nullptr)) return readsItsOutput("standard input");
+        return batch(in);
+    }
     const std::string name = shown(p.batchFile);
     // The name is UTF-8 on every system; on Windows a narrow name would mean the ANSI code page.
     const std::filesystem::path path(std::u8string(p.batchFile.begin(), p.batchFile.end()));
@@ -192,6 +232,7 @@ int openAndRunBatch(const Parsed& p, std::istream& in, std::ostream& out, std::o
         err << "gascalc-cli: cannot read '" << name << "': it is a directory\n";
         return 2;
     }
+    if (toStandardOutput && isStandardOutput(&path)) return readsItsOutput("'" + name + "'");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -207,27 +248,25 @@ int runSingle(const Parsed& p, std::ostream& out, std::ostream& err) {
     Calculator calculator(*p.method);
     const Outcome outcome = calculator.run(p.inputs, p.details);
     for (const std::string& w : outcome.warnings) err << "warning: " << w << '\n';
-    if (!outcome.ok()) {
-        for (const std::string& m : outcome.messages) err << m << '\n';
-        return 1;
-    }
-    writeResults(out, p, *p.method, p.inputs, outcome);
-    return 0;
+    if (p.uncertainty) noteWithoutUncertainty(err, *p.method, false);
+    for (const std::string& m : outcome.messages) err << m << '\n';
+    if (outcome.ok() || p.json) writeResults(out, p, *p.method, p.inputs, outcome);
+    return outcome.ok() ? 0 : 1;
 }
 
 int runArguments(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << usageText();
-            return 0;
+            return flushed(out, err, 0, "the help");
         }
         if (a == "--version") {
             out << "gascalc-cli " << GASCALC_VERSION << '\n';
-            return 0;
+            return flushed(out, err, 0, "the version");
         }
         if (a == "--methods") {
             writeMethodList(out);
-            return 0;
+            return flushed(out, err, 0, "the list of methods");
         }
     }
     Parsed p;

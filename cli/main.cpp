@@ -27,6 +27,7 @@ int wmain(int argc, wchar_t** argv) {
 #else
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    const gascalc::cli::StandardOutput output;
     return run({argv + 1, argv + argc});
 }
 #endif

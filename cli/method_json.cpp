@@ -49,6 +49,14 @@ void writeEnd(std::ostream& out, std::string_view side, const Interval::End& end
         << "_included\":" << (end.included ? "true" : "false");
 }
 
+void writeInterval(std::ostream& out, const Interval& interval) {
+    out << '{';
+    writeEnd(out, "from", interval.low);
+    out << ',';
+    writeEnd(out, "to", interval.high);
+    out << '}';
+}
+
 void writeRanges(std::ostream& out, const Ranges& ranges) {
     out << '{';
     writeField(out, "where", ranges.what);
@@ -64,13 +72,50 @@ void writeRanges(std::ostream& out, const Ranges& ranges) {
     });
     out << ",\"regions\":";
     writeList(out, ranges.regions, [&](const std::vector<Interval>& region) {
-        writeList(out, region, [&](const Interval& interval) {
-            out << '{';
-            writeEnd(out, "from", interval.low);
-            out << ',';
-            writeEnd(out, "to", interval.high);
-            out << '}';
-        });
+        writeList(out, region, [&](const Interval& interval) { writeInterval(out, interval); });
+    });
+    out << '}';
+}
+
+void writeSymbol(std::ostream& out, StateQuantity quantity) {
+    writeField(out, "symbol", nameOf(quantity).symbol);
+    out << ',';
+    writeField(out, "unit", nameOf(quantity).unit);
+}
+
+// A region as a list of its intervals, in the order of "quantities".
+void writeRegion(std::ostream& out, const Region& region) {
+    writeList(out, kRegionQuantities, [&](StateQuantity q) { writeInterval(out, intervalOf(region, q)); });
+}
+
+void writeUncertainty(std::ostream& out, const UncertaintyFacts* facts) {
+    if (facts == nullptr) {
+        out << "null";
+        return;
+    }
+    out << '{';
+    writeField(out, "of", facts->result);
+    out << ",\"quantities\":";
+    writeList(out, kRegionQuantities, [&](StateQuantity q) {
+        out << '{';
+        writeSymbol(out, q);
+        out << '}';
+    });
+    out << ",\"bands\":";
+    writeList(out, facts->bands, [&](const Band& band) {
+        out << "{\"region\":";
+        writeRegion(out, band.region);
+        out << ",\"delta\":" << formatReal(band.delta) << '}';
+    });
+    out << ",\"recommended\":";
+    writeRegion(out, facts->recommended);
+    out << ",\"accepted\":";
+    writeList(out, acceptedByTheProgram(), [&](const Accepted& accepted) {
+        out << '{';
+        writeSymbol(out, accepted.quantity);
+        if (accepted.low) writeEnd(out << ',', "from", *accepted.low);
+        if (accepted.high) writeEnd(out << ',', "to", *accepted.high);
+        out << '}';
     });
     out << '}';
 }
@@ -97,6 +142,8 @@ void writeMethod(std::ostream& out, const Method& method) {
     writeList(out, d.cells, [&](const CellDescription& cell) { writeJsonString(out, cell.name); });
     out << ",\"ranges\":";
     writeList(out, d.ranges, [&](const Ranges& ranges) { writeRanges(out, ranges); });
+    out << ",\"uncertainty\":";
+    writeUncertainty(out, d.uncertainty);
     out << '}';
 }
 

@@ -1,8 +1,23 @@
 #include "cli/parallel_rows.h"
 
+#ifdef _WIN32
+#include "cli/windows_console.h"
+#else
+#include <sched.h>
+#endif
+
 namespace gascalc::cli {
 
+// The processors the process may run on (taskset, a container's CPU set, the
+// start command's /affinity), not every core of the machine: more workers
+// than those only take turns.
 int defaultJobs() {
+#ifdef _WIN32
+    if (const int processors = windows::processorsOfProcess(); processors > 0) return processors;
+#else
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
 }

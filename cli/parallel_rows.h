@@ -20,7 +20,7 @@
 
 namespace gascalc::cli {
 
-// The number of worker threads when none is asked for: one per core.
+// The number of worker threads when none is asked for: one per processor the process may run on.
 int defaultJobs();
 // Called first on each worker thread: the floating-point unit as the main thread has it.
 void prepareWorkerThread();

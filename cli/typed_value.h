@@ -19,10 +19,12 @@ Quantity quantityOf(std::string_view option);
 const Unit* boxUnit(const Method& method, std::string_view option);
 
 struct TypedValue {
-    std::string text;         // what to type
-    bool notANumber = false;  // the number part is none the boxes accept
-    std::string fault;        // otherwise what is wrong, to follow the option's name
-    bool ok() const { return !notANumber && fault.empty(); }
+    std::string text;  // what to type
+    // Otherwise what is wrong, to follow the option's name: ": '1,5' is not a
+    // number", " takes Pa, kPa, …, not 'psi'".
+    std::string fault;
+    bool notANumber = false;  // the fault is only that the number part is none the boxes accept
+    bool ok() const { return fault.empty(); }
 };
 
 // What typing a value for one option depends on: found once, it serves every
@@ -34,10 +36,11 @@ struct OptionUnits {
 };
 OptionUnits optionUnits(const Method& method, std::string_view option, const Unit* columnUnit = nullptr);
 
-// With no box unit the value is checked and kept as "number unit".
-TypedValue typedValue(const OptionUnits& units, std::string_view written);
+// With no box unit the value is checked and kept as "number unit". A fault
+// quotes the value as `given` (a batch field before its decimal comma became a point).
+TypedValue typedValue(const OptionUnits& units, std::string_view written, std::string_view given);
 inline TypedValue typedValue(const Method& method, std::string_view option, std::string_view written) {
-    return typedValue(optionUnits(method, option), written);
+    return typedValue(optionUnits(method, option), written, written);
 }
 
 }  // namespace gascalc::cli

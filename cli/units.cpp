@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "cli/value_text.h"
 #include "runtime/data.h"
@@ -15,21 +16,26 @@ namespace gascalc::cli {
 namespace {
 
 constexpr Unit kUnits[] = {
-    {"Pa", Quantity::Pressure, {1, 0}, {}},
-    {"kPa", Quantity::Pressure, {1, 3}, {}},
-    {"MPa", Quantity::Pressure, {1, 6}, {}},
-    {"bar", Quantity::Pressure, {1, 5}, {}},
-    {"mbar", Quantity::Pressure, {1, 2}, {}},
-    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa"},
-    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa"},
-    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa"},
-    {"C", Quantity::Temperature, {1, 0}, {27315, -2}},
-    {"K", Quantity::Temperature, {1, 0}, {}},
+    {"Pa", Quantity::Pressure, {1, 0}, {}, {}, {}, {"Па"}},
+    {"kPa", Quantity::Pressure, {1, 3}, {}, {}, {}, {"кПа"}},
+    {"MPa", Quantity::Pressure, {1, 6}, {}, {}, {}, {"МПа"}},
+    {"bar", Quantity::Pressure, {1, 5}, {}, {}, {}, {"бар"}},
+    {"mbar", Quantity::Pressure, {1, 2}, {}, {}, {}, {"мбар"}},
+    {"atm", Quantity::Pressure, {101325, 0}, {}, {}, "Pa", {"атм"}},
+    {"kgf/cm2", Quantity::Pressure, {980665, -1}, {}, {}, "MPa", {"кгс/см2"}},
+    {"mmHg", Quantity::Pressure, {133322387415, -9}, {}, {}, "Pa", {"мм рт. ст.", "мм рт.ст."}},
+    {"C", Quantity::Temperature, {1, 0}, {27315, -2}, {}, {}, {"С"}},  // a Cyrillic С
+    {"K", Quantity::Temperature, {1, 0}, {}, {}, {}, {"К"}},
     {"%", Quantity::Content, {1, -2}, {}, "mol %"},
     {"frac", Quantity::Content, {1, 0}, {}, "a mole fraction"},
-    {"kg/m3", Quantity::Density, {1, 0}, {}},
+    {"kg/m3", Quantity::Density, {1, 0}, {}, {}, {}, {"кг/м3"}},
 };
+// Only the Celsius unit may follow a degree sign.
+constexpr std::string_view kCelsius = "C";
+constexpr std::string_view kDegreeSign = "°";
 constexpr std::string_view kCelsiusSign = "°C";
+// Written forms the table holds in another spelling.
+constexpr std::pair<std::string_view, std::string_view> kSpellings[] = {{"²", "2"}, {"³", "3"}, {"℃", "°C"}};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -53,7 +59,7 @@ struct WrittenDecimal {
     std::int64_t exponent = 0;
 };
 
-WrittenDecimal readDecimal(std::string_view s) {
+inline WrittenDecimal readDecimal(std::string_view s) {
     WrittenDecimal d;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) d.negative = s[i++] == '-';
@@ -108,13 +114,62 @@ Written splitUnit(std::string_view text) {
     return {trimmedRight(text.substr(0, i)), trimmedRight(text.substr(i))};
 }
 
+// Why the boxes refuse a number without blanks: only its size, when it is a
+// number in form (every digit as 0 makes one they take). The reader forms
+// 10^|k| for an exponent k in extended precision, which holds no 10^4933; a
+// value of any other form leaves the range at about 1.8e308.
+Reading::Fault rangeFault(std::string_view number) {
+    std::string zeroed(number);
+    std::replace_if(zeroed.begin(), zeroed.end(), isDigit, '0');
+    if (!THIEdit::acceptsText(zeroed)) return Reading::NotANumber;
+    const WrittenDecimal d = readDecimal(number);
+    std::int64_t magnitude = d.exponent;  // of the first significant digit, give or take one
+    for (std::uint64_t n = d.digits; n >= 10; n /= 10) ++magnitude;
+    return magnitude > 0 ? Reading::OutOfRange : Reading::ExponentOutOfRange;
+}
+
+// Whether a unit that is none is rather the rest of a number the reader
+// stopped in: one with a digit ("12a5"), or the x of a hexadecimal 0x.
+bool runsOn(std::string_view number, std::string_view unit) {
+    if (std::any_of(unit.begin(), unit.end(), isDigit)) return true;
+    const bool zero = number == "0" || number == "-0" || number == "+0";
+    return zero && (unit.front() == 'x' || unit.front() == 'X');
+}
+
 }  // namespace
 
-const Unit* findUnit(std::string_view name) {
-    if (name == kCelsiusSign) name = "C";
+namespace {
+
+// The unit the table spells so (its Russian names too), a Celsius one after a degree sign too.
+const Unit* spelledUnit(std::string_view name) {
+    const bool degrees = name.starts_with(kDegreeSign);
+    if (degrees) name.remove_prefix(kDegreeSign.size());
+    if (name.empty()) return nullptr;
+    for (const Unit& u : kUnits)
+        if ((u.name == name || u.russian[0] == name || u.russian[1] == name) && (!degrees || u.name == kCelsius))
+            return &u;
+    return nullptr;
+}
+
+}  // namespace
+
+// Names are found first, and no text is made for a spelling the table holds.
+const Unit* unitNamed(std::string_view name) {
     for (const Unit& u : kUnits)
         if (u.name == name) return &u;
     return nullptr;
+}
+
+const Unit* findUnit(std::string_view written) {
+    if (const Unit* u = unitNamed(written)) return u;
+    // Every other spelling has a letter beyond ASCII, or a degree sign.
+    if (std::all_of(written.begin(), written.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return nullptr;
+    if (const Unit* u = spelledUnit(written)) return u;
+    std::string spelled(written);
+    for (const auto& [as, in] : kSpellings)
+        for (std::size_t at; (at = spelled.find(as)) != std::string::npos;) spelled.replace(at, as.size(), in);
+    return spelled != written ? spelledUnit(spelled) : nullptr;
 }
 
 std::span<const Unit> units() { return kUnits; }
@@ -143,27 +198,46 @@ std::string decimalText(Decimal d) {
     return d.digits < 0 ? "-" + digits : digits;
 }
 
-std::string unitTable() {
+// One line a quantity, of the units `listed` picks, each written by `entry`
+// after `separator`.
+template <class Listed, class Entry>
+std::string quantityLines(Listed listed, std::string_view separator, Entry entry) {
     constexpr std::size_t kNameWidth = 13;  // "temperature" and two blanks
     std::string table;
-    for (std::size_t i = 0; i < std::size(kUnits); ++i) {
-        const Unit& u = kUnits[i];
-        const bool first = i == 0 || kUnits[i - 1].quantity != u.quantity;
-        if (first) {
+    std::optional<Quantity> line;  // the quantity of the line being written
+    for (const Unit& u : kUnits) {
+        if (!listed(u)) continue;
+        if (line != u.quantity) {
+            if (line) table += '\n';
             table += "  " + std::string(quantityName(u.quantity));
             table.append(kNameWidth - quantityName(u.quantity).size(), ' ');
+            line = u.quantity;
         } else {
-            table += ' ';
+            table += separator;
         }
+        entry(u, table);
+    }
+    return line ? table + '\n' : table;
+}
+
+std::string unitTable() {
+    return quantityLines([](const Unit&) { return true; }, " ", [](const Unit& u, std::string& table) {
         table += u.name;
-        if (u.name == "C") table += " (or " + std::string(kCelsiusSign) + ")";
+        if (u.name == kCelsius) table += " (or " + std::string(kCelsiusSign) + ")";
         if (!u.note.empty()) table += " (" + std::string(u.note) + ")";
-        if (const Unit* in = u.shownIn.empty() ? nullptr : findUnit(u.shownIn))
+        if (const Unit* in = u.shownIn.empty() ? nullptr : unitNamed(u.shownIn))
             table += " (" + decimalText({u.scale.digits, u.scale.exponent - in->scale.exponent}) + " " +
                      std::string(in->name) + ")";
-        if (i + 1 == std::size(kUnits) || kUnits[i + 1].quantity != u.quantity) table += '\n';
-    }
-    return table;
+    });
+}
+
+std::string russianUnitTable() {
+    const auto named = [](const Unit& u) { return !u.russian[0].empty(); };
+    return quantityLines(named, ", ", [](const Unit& u, std::string& table) {
+        table += u.russian[0];
+        if (u.name == kCelsius) table += " (or " + std::string(kDegreeSign) + std::string(u.russian[0]) + ")";
+        if (!u.russian[1].empty()) table += " (or " + std::string(u.russian[1]) + ")";
+    });
 }
 
 std::string unitNames(Quantity quantity) {
@@ -172,7 +246,7 @@ std::string unitNames(Quantity quantity) {
         if (u.quantity != quantity) continue;
         if (!names.empty()) names += ", ";
         names += u.name;
-        if (u.name == "C") names += " (or " + std::string(kCelsiusSign) + ")";
+        if (u.name == kCelsius) names += " (or " + std::string(kCelsiusSign) + ")";
     }
     return names;
 }
@@ -189,8 +263,9 @@ Reading readValue(std::string_view text, Quantity quantity, const Unit* fallback
     r.number = w.number;
     r.unitText = w.unit;
     r.unit = w.unit.empty() ? fallback : findUnit(w.unit);
-    if (std::any_of(r.number.begin(), r.number.end(), isBlank) || !THIEdit::acceptsText(r.number))
-        r.fault = Reading::NotANumber;
+    if (std::any_of(r.number.begin(), r.number.end(), isBlank)) r.fault = Reading::NotANumber;
+    else if (!THIEdit::acceptsText(r.number)) r.fault = rangeFault(r.number);
+    else if (!w.unit.empty() && r.unit == nullptr && runsOn(r.number, w.unit)) r.fault = Reading::StopsInside;
     else if (!w.unit.empty() && (r.unit == nullptr || r.unit->quantity != quantity)) r.fault = Reading::WrongUnit;
     return r;
 }

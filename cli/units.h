@@ -3,6 +3,7 @@
 // Nothing here knows of schemes or boxes; the callers say which unit a box takes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,17 +29,27 @@ struct Unit {
     Decimal zero;   // the unit's zero in the base unit (°C: 273.15 K)
     std::string_view note = {};     // what it is, where its name does not say ("mol %")
     std::string_view shownIn = {};  // a unit of a power-of-ten size that tells its own ("Pa" for atm)
+    // Its name as Russian documents write it ("кгс/см2"), and a second
+    // spelling they also use ("мм рт.ст."); empty where they have none.
+    std::array<std::string_view, 2> russian = {};
 };
 
 // Every unit, those of one quantity together.
 std::span<const Unit> units();
-// The unit written so ("°C" and "C" are one unit); null for any other text.
-const Unit* findUnit(std::string_view name);
+// The unit the table names so ("kgf/cm2"); null for any other name.
+const Unit* unitNamed(std::string_view name);
+// The unit written so, by its name or its Russian one; "°C" and "C" are one
+// unit (a Cyrillic С too), ℃ is °C, and ² and ³ may stand for 2 and 3
+// ("kgf/cm²", "кг/м³"). Null for any other text.
+const Unit* findUnit(std::string_view written);
 // The units of a quantity as a user writes them: "Pa, kPa, MPa, …".
 std::string unitNames(Quantity quantity);
 // One line a quantity, as --help lists them:
 // "  contents     % (mol %) frac (a mole fraction)".
 std::string unitTable();
+// The same for the Russian names, comma-separated (a name may hold blanks):
+// "  density      кг/м3".
+std::string russianUnitTable();
 // A decimal as it is written: "0.0980665", "101325".
 std::string decimalText(Decimal d);
 
@@ -50,7 +61,14 @@ std::string decimalText(Decimal d);
 // judges it exactly as before units existed.
 // The views are of the text read.
 struct Reading {
-    enum Fault { None, NotANumber, WrongUnit } fault = None;
+    enum Fault {
+        None,
+        NotANumber,          // the number part is none the boxes accept
+        OutOfRange,          // a number in form, beyond the double range ("1e309")
+        ExponentOutOfRange,  // a number in form whose exponent is below what the boxes read ("1e-5000")
+        StopsInside,         // digits go on past a character no number has ("0x10"): unitText begins there
+        WrongUnit,           // a unit unknown, or of another quantity
+    } fault = None;
     std::string_view number;     // without a unit: the whole text
     const Unit* unit = nullptr;  // null: none written and no fallback
     std::string_view unitText;   // the unit as written, for messages

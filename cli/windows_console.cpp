@@ -4,10 +4,18 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <iostream>
+#include <optional>
 #include <streambuf>
+
+#include "cli/output.h"
 
 namespace gascalc::cli::windows {
 
@@ -31,13 +39,16 @@ std::size_t wholeCharacters(const std::string& s) {
 }
 
 // A stream buffer over a Windows handle: CR LF line ends, UTF-16 for a
-// console. It holds at most about kChunk bytes.
-class HandleBuffer : public std::streambuf {
+// console. It holds at most about kChunk bytes, and counts the bytes handed
+// to it whose every byte out (a line feed's CR too) the handle took.
+class HandleBuffer : public CountingOutput {
 public:
     HandleBuffer(HANDLE handle, bool csv) : handle_(handle), console_(isConsole(handle)), csv_(csv) {}
 
     // Whatever is left, half a character included: the end has come.
     bool close() { return write(pending_.size()); }
+
+    std::uint64_t taken() const override { return taken_; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -58,27 +69,43 @@ private:
 
     bool put(char c) {
         if (csv_ && c == '"') quoted_ = !quoted_;
-        if (c == '\n' && !quoted_) pending_.push_back('\r');
+        if (c == '\n' && !quoted_) {
+            added_.push_back(pending_.size());
+            pending_.push_back('\r');
+        }
         pending_.push_back(c);
         return pending_.size() < kChunk || sync() == 0;
     }
 
-    // Writes the first n pending bytes; on failure drops them all.
+    // Writes the first n pending bytes; on failure drops them all. Of the
+    // bytes the handle took, those but the CRs added are the caller's.
     bool write(std::size_t n) {
-        const bool ok = console_ ? writeConsole(n) : writeFile(n);
-        pending_.erase(0, ok ? n : pending_.size());
-        return ok;
+        const std::size_t done = console_ ? (writeConsole(n) ? n : 0) : writeFile(n);
+        const auto addedDone = static_cast<std::size_t>(
+            std::lower_bound(added_.begin(), added_.end(), done) - added_.begin());
+        taken_ += done - addedDone;
+        if (done < n) {
+            pending_.clear();
+            added_.clear();
+            return false;
+        }
+        pending_.erase(0, n);
+        added_.erase(added_.begin(), added_.begin() + static_cast<std::ptrdiff_t>(addedDone));
+        for (std::size_t& at : added_) at -= n;
+        return true;
     }
 
-    bool writeFile(std::size_t n) const {
-        for (std::size_t done = 0; done < n;) {
+    // Answers how many of the first n pending bytes the handle took.
+    std::size_t writeFile(std::size_t n) const {
+        std::size_t done = 0;
+        while (done < n) {
             DWORD written = 0;
             if (!WriteFile(handle_, pending_.data() + done, static_cast<DWORD>(n - done), &written, nullptr) ||
                 written == 0)
-                return false;
+                break;
             done += written;
         }
-        return true;
+        return done;
     }
 
     bool writeConsole(std::size_t n) const {
@@ -103,6 +130,8 @@ private:
     bool csv_;
     bool quoted_ = false;
     std::string pending_;
+    std::vector<std::size_t> added_;  // where a CR was put before a line feed, in pending_
+    std::uint64_t taken_ = 0;
 };
 
 std::string utf8(const wchar_t* text) {
@@ -120,6 +149,55 @@ std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(utf8(argv[i]));
     return args;
+}
+
+namespace {
+
+// A disk file, as the system knows it whatever its name or handle.
+struct FileIdentity {
+    std::uint64_t volume;
+    std::array<BYTE, 16> id;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file's id needs no access to the file (a redirection opened for writing
+// only has none to read its attributes); volumes that keep no such id answer
+// the older index.
+std::optional<FileIdentity> diskFile(HANDLE handle) {
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK)
+        return std::nullopt;
+    FILE_ID_INFO id;
+    if (GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id)) {
+        FileIdentity identity{id.VolumeSerialNumber, {}};
+        std::copy(std::begin(id.FileId.Identifier), std::end(id.FileId.Identifier), identity.id.begin());
+        return identity;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
+    FileIdentity identity{info.dwVolumeSerialNumber, {}};
+    std::memcpy(identity.id.data(), &info.nFileIndexLow, sizeof info.nFileIndexLow);
+    std::memcpy(identity.id.data() + sizeof info.nFileIndexLow, &info.nFileIndexHigh, sizeof info.nFileIndexHigh);
+    return identity;
+}
+
+}  // namespace
+
+bool isStandardOutput(const std::filesystem::path* input) {
+    const std::optional<FileIdentity> out = diskFile(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (!out) return false;
+    if (input == nullptr) return diskFile(GetStdHandle(STD_INPUT_HANDLE)) == out;
+    const HANDLE file = CreateFileW(input->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const std::optional<FileIdentity> in = diskFile(file);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    return in == out;
+}
+
+int processorsOfProcess() {
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 0;
+    return std::popcount(static_cast<std::uint64_t>(process));
 }
 
 struct StandardStreams::State {

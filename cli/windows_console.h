@@ -4,6 +4,7 @@
 // the console shows as such when it goes to a console window.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@ namespace gascalc::cli::windows {
 
 // The arguments after the program's name, in UTF-8.
 std::vector<std::string> utf8Arguments(int argc, wchar_t** argv);
+
+// The number of processors in the process's affinity mask; 0 when it cannot be read.
+int processorsOfProcess();
+
+// Whether standard output is the same disk file as `input`, or with null as
+// standard input.
+bool isStandardOutput(const std::filesystem::path* input);
 
 // While it lives, std::cout and std::cerr write through the Windows handles:
 // every line feed becomes CR LF, except one inside a double-quoted CSV field

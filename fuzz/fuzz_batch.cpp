@@ -4,9 +4,11 @@
 // Properties: the run ends with status 0, 1 or 2; a usable header gives one
 // output row per input record, each result a plain decimal or empty, every
 // failure one of the program's own messages or a description of the row, a
-// method's results empty exactly when its error column is not, and warnings
+// method's results empty exactly when its error column is not (a blank record's
+// row is empty throughout), and warnings
 // only beside values the row was computed with. A method's batch on two
 // threads (every other input) writes what it writes on one, `all` too.
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -86,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (outputReader.next(fields, error)) {
         ++outputRows;
         FUZZ_CHECK(error.empty() && fields.size() == width);
+        if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); })) continue;
         for (const Group& g : groups) {
             const std::string& message = fields[g.error];
             FUZZ_CHECK(fields[g.warning].empty() || message.empty() || fuzzing::areProgramMessages(message));

@@ -1,7 +1,8 @@
 // The command-line tool with any arguments (NUL-separated in the input; a
 // batch file other than standard input is left out, its rows are the batch
 // target's). Properties: status 0 prints one Name=value line per result (and
-// per detail) or one JSON object; status 1 prints the program's own messages;
+// per detail) or one JSON object; status 1 prints the program's own messages
+// (and with --json the failed method's object all the same);
 // either may print warnings on stderr, which echo no control character and
 // no value longer than a message shows; status 2 is a usage error that says
 // how to get help.
@@ -67,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int status = cli::runCommand(args, in, out, err);
     const bool all = !args.empty() && args[0] == "all";
+    const bool json = std::find(args.begin(), args.end(), "--json") != args.end();
     std::istringstream messages(err.str());
     std::string line;
     if (status == 0 || status == 1)
@@ -89,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     case 1:  // a calculation (a batch from the empty input is a usage error)
-        if (!all) FUZZ_CHECK(out.str().empty());
+        if (!all && !json) FUZZ_CHECK(out.str().empty());
         while (std::getline(lines, line)) FUZZ_CHECK(isMethodLine(line) || line.starts_with("{\"method\":"));
         break;
     case 2:

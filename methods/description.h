@@ -1,10 +1,11 @@
 // What a method is, in one place: its names, the inputs it takes and the unit
 // of each box, the results and intermediate cells it shows, where its
-// equations hold, what draws a warning, and its two panels with the outer
-// points the main scheme wires. Each method's folder holds its description;
-// the ordered list of them (app/method_list.h) is what the desktop program,
-// the command-line tool and the validation report read. Every box is found
-// through its panel, so a description names no element of a built scheme.
+// equations hold, what draws a warning, how far its result may be trusted,
+// and its two panels with the outer points the main scheme wires. Each
+// method's folder holds its description; the ordered list of them
+// (app/method_list.h) is what the desktop program, the command-line tool and
+// the validation report read. Every box is found through its panel, so a
+// description names no element of a built scheme.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "methods/uncertainty.h"
 #include "methods/warnings.h"
 #include "runtime/elements.h"
 
@@ -82,6 +84,9 @@ struct MethodDescription {
     std::vector<CellDescription> cells;  // in calculation order
     PhysicalLimits physical;
     std::vector<Ranges> ranges;
+    // What GOST 30319.2-96 gives of the uncertainty of its result and of its
+    // ranges (methods/uncertainty.h); null for a method it does not cover.
+    const UncertaintyFacts* uncertainty;
     PanelsDescription panels;
 };
 

@@ -1,6 +1,7 @@
 #include "methods/warnings.h"
 
 #include "methods/description.h"
+#include "methods/uncertainty.h"
 #include "runtime/text_escape.h"
 
 namespace gascalc {
@@ -41,7 +42,8 @@ void checkPhysical(const RunFacts& facts, const PhysicalLimits& limits, Warnings
                            ": above 100 %");
 }
 
-// "NX-19 mod, standard state: Ра = …, dТа = … lie outside the ranges where F is defined".
+// "NX-19 mod, standard state: PaStd = …, dTaStd = … lie outside the ranges where F
+// is defined": the cells named as --details names them.
 void checkRanges(std::string_view title, const Ranges& ranges, const RunFacts& facts, Warnings& warnings) {
     std::vector<double> values;
     for (const Ranges::State& state : ranges.states) {
@@ -52,7 +54,8 @@ void checkRanges(std::string_view title, const Ranges& ranges, const RunFacts& f
         std::string warning(title);
         if (!state.name.empty()) warning += ", " + std::string(state.name);
         for (std::size_t i = 0; i < state.cells.size(); ++i)
-            warning += (i == 0 ? ": " : ", ") + std::string(ranges.symbols[i]) + " = " + shown(*facts.cell(state.cells[i]));
+            warning +=
+                (i == 0 ? ": " : ", ") + std::string(state.cells[i]) + " = " + shown(*facts.cell(state.cells[i]));
         warnings.push_back(warning + " lie outside the ranges where " + std::string(ranges.what));
     }
 }
@@ -72,6 +75,7 @@ Warnings warningsOf(const MethodDescription& method, const RunFacts& facts) {
     Warnings warnings;
     checkPhysical(facts, method.physical, warnings);
     for (const Ranges& ranges : method.ranges) checkRanges(method.title, ranges, facts, warnings);
+    if (method.uncertainty != nullptr) checkUncertaintyRanges(method.title, *method.uncertainty, facts, warnings);
     return warnings;
 }
 

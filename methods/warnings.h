@@ -19,13 +19,14 @@ struct MethodDescription;
 // What a check may look at: the value typed into each input box (the box's
 // own when the run gave none) and the number it reads as (nullopt for one that
 // is none), and, after a run that computed, the text of each cell and the
-// number it reads as (nullopt after a failed run, whose cells hold nothing of
-// it).
+// number it reads as and the number each result box shows (nullopt after a
+// failed run, whose cells hold nothing of it).
 struct RunFacts {
     std::function<std::string(std::string_view option)> input;
     std::function<std::optional<double>(std::string_view option)> inputValue;
     std::function<std::optional<std::string>(std::string_view cell)> cell;
     std::function<std::optional<double>(std::string_view cell)> cellValue;
+    std::function<std::optional<double>(std::string_view result)> resultValue;
 };
 
 using Warnings = std::vector<std::string>;
@@ -69,7 +70,8 @@ struct Ranges {
     bool contain(std::span<const double> values) const;
 };
 
-// What a run of the method calls for: its physical checks, then its ranges.
+// What a run of the method calls for: its physical checks, then its ranges,
+// then the ranges where GOST 30319.2-96 gives its uncertainty (methods/uncertainty.h).
 Warnings warningsOf(const MethodDescription& method, const RunFacts& facts);
 
 }  // namespace gascalc

@@ -2,6 +2,7 @@
 
 #include "methods/gerg91/input_panel.h"
 #include "methods/gerg91/result_panel.h"
+#include "methods/gerg91/uncertainty.h"
 
 namespace gascalc {
 
@@ -34,6 +35,7 @@ const MethodDescription& gerg91::description() {
         // The formulas add the two pressures as they are.
         .physical = {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false},
         .ranges = {},
+        .uncertainty = &uncertainty(),
         .panels = {.input = creatorOf<In>,
                    .result = creatorOf<Out>,
                    .raiseInput = 0,

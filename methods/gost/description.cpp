@@ -22,6 +22,8 @@ const MethodDescription& gost::description() {
         // The absolute pressure as the formula forms it, in kgf/m2: mm Hg × 13.595 plus kgf/cm2 × 10000.
         .physical = {.pbarToPressure = 13.595, .pgaugeToPressure = 10000, .fractions = true},
         .ranges = {},
+        // GOST 30319.2-96 gives no uncertainty for GOST 8.563.2-97.
+        .uncertainty = nullptr,
         .panels = {.input = creatorOf<In>,
                    .result = creatorOf<Out>,
                    .raiseInput = 0,

@@ -3,6 +3,7 @@
 #include "methods/nx19/f_ranges.h"
 #include "methods/nx19/input_panel.h"
 #include "methods/nx19/result_panel.h"
+#include "methods/nx19/uncertainty.h"
 
 namespace gascalc {
 
@@ -34,6 +35,7 @@ const MethodDescription& nx19::description() {
         // The formulas add the two pressures as they are.
         .physical = {.pbarToPressure = 1, .pgaugeToPressure = 1, .fractions = false},
         .ranges = {fRanges()},
+        .uncertainty = &uncertainty(),
         .panels = {.input = creatorOf<In>,
                    .result = creatorOf<Out>,
                    .raiseInput = 0,

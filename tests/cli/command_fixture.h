@@ -38,12 +38,32 @@ inline Records records(const std::string& csv) {
     return all;
 }
 
-// The messages of a single run, as a batch row's error column joins them.
+// The messages of a single run, without its warnings, as a batch row's error column joins them.
 inline std::string joinedMessages(const std::string& err) {
     std::string joined;
     std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) joined += (joined.empty() ? "" : "; ") + line;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("warning: ")) joined += (joined.empty() ? "" : "; ") + line;
     return joined;
+}
+
+// The warnings of a single run, as a batch row's warning column joins them.
+inline std::string joinedWarnings(const std::string& err) {
+    std::string joined;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("warning: ")) joined += (joined.empty() ? "" : "; ") + line.substr(9);
+    return joined;
+}
+
+// The messages on a run's stderr (its lines but the warnings) as the strings
+// of a JSON array: "a","b".
+inline std::string jsonStrings(const std::string& err) {
+    std::string strings;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("warning: ", 0) != 0) strings += (strings.empty() ? "\"" : ",\"") + line + "\"";
+    return strings;
 }
 
 // The results of a single run, in output order.

@@ -35,13 +35,14 @@ TEST(Batch, AFailingRowLeavesNoTraceInTheRowsAfterIt) {
 
     const Ran noHydrocarbon = run({"gerg91", "--pgauge", "1.2", "--t", "2", "--co2", "0", "--n2", "100"});
     ASSERT_EQ(noHydrocarbon.status, 1);
-    EXPECT_EQ(rows[2],
-              (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err), ""}));
-    EXPECT_EQ(values(noHydrocarbon.err).size(), 12u);  // the fresh panel's twelve failures
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"1.2", "2", "0", "100", "", "", joinedMessages(noHydrocarbon.err),
+                                                 joinedWarnings(noHydrocarbon.err)}));
+    EXPECT_EQ(values(noHydrocarbon.err).size(), 13u);  // the fresh panel's twelve failures and N2 above 20 %
 
     const Ran beyondTheCubic = run({"gerg91", "--pgauge", "15", "--t", "2"});
     ASSERT_EQ(beyondTheCubic.status, 1);
     EXPECT_EQ(rows[4][6], joinedMessages(beyondTheCubic.err));
+    EXPECT_EQ(rows[4][7], joinedWarnings(beyondTheCubic.err));
     EXPECT_EQ(rows[4][4], "");
 
     const std::vector<std::vector<std::string>> good = {
@@ -133,18 +134,18 @@ TEST(Batch, MalformedRowsAreReportedAndTheRestIsComputed) {
     EXPECT_EQ(rows[1][3], "line 2: text after a closing quote");
     EXPECT_EQ(rows[2], (std::vector<std::string>{"20", "abc", "", "line 3: co2: 'abc' is not a number", ""}));
     EXPECT_EQ(rows[3], (std::vector<std::string>{"20", "", "", "line 4: expected 2 fields, found 1", ""}));
-    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "line 5: expected 2 fields, found 1", ""}));
+    EXPECT_EQ(rows[4], (std::vector<std::string>{"", "", "", "", ""}));  // a blank line keeps its place
     EXPECT_EQ(rows[5], (std::vector<std::string>{"15", "0.01", values(run({"gost", "--t", "15", "--co2", "0.01"}).out)[0], "", ""}));
 }
 
 TEST(Batch, SemicolonsDecimalCommasAndPrecision) {
     const Ran batch = run({"gerg91", "--batch", "--decimal-comma"}, "pgauge;t;precision\n1,2;2;\n1,2;2;2\n15;2;\n");
     EXPECT_EQ(batch.status, 1);
-    const std::string failure = joinedMessages(run({"gerg91", "--pgauge", "15", "--t", "2"}).err);
+    const Ran single = run({"gerg91", "--pgauge", "15", "--t", "2"});
     EXPECT_EQ(batch.out, "pgauge;t;precision;z;K;error;warning\n"
                          "1,2;2;;0,97;0,9719;;\n"
                          "1,2;2;2;0,97;0,97;;\n"
-                         "15;2;;;;\"" + failure + "\";\n");
+                         "15;2;;;;\"" + joinedMessages(single.err) + "\";" + joinedWarnings(single.err) + "\n");
     EXPECT_EQ(run({"gost", "--batch", "--precision", "2"}, "t\n15\n").out, "t,K,error,warning\n15,1,,\n");
 }
 
@@ -257,13 +258,14 @@ TEST(Batch, ABatchFileThatIsADirectoryIsNamedAsSuch) {
 TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     const std::string good15 = values(run({"gost", "--t", "15"}).out)[0];
     const std::string good20 = values(run({"gost", "--t", "20"}).out)[0];
-    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n");
-    EXPECT_EQ(oneColumn.status, 1);
+    const Ran oneColumn = run({"gost", "--batch"}, "t\n15\n\n\"\"\n20\n,\n");
+    EXPECT_EQ(oneColumn.status, 0);
     EXPECT_EQ(records(oneColumn.out), (Records{{"t", "K", "error", "warning"},
                                                {"15", good15, "", ""},
-                                               {"", "", "line 3: t: '' is not a number", ""},
-                                               {"", "", "line 4: t: '' is not a number", ""},
-                                               {"20", good20, "", ""}}));
+                                               {"", "", "", ""},
+                                               {"", "", "", ""},
+                                               {"20", good20, "", ""},
+                                               {"", "", "", ""}}));
 
     // The open quote swallows the rest of the input: the row says which lines.
     const Ran unterminated = run({"gost", "--batch"}, "t,co2\n15,0\n\"16,0\n17,0\n18,0\n");
@@ -272,6 +274,35 @@ TEST(Batch, EveryRecordGivesOneRowInInputOrder) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2][3], "lines 3–5: unterminated quoted field");
     EXPECT_EQ(records(run({"gost", "--batch"}, "t\n\"15").out)[1][2], "line 2: unterminated quoted field");
+}
+
+// A blank record, as editors and spreadsheets leave at the end of a file or
+// write for an empty row, gives a row of empty fields in its place: no
+// error, and a good file stays a success.
+TEST(Batch, BlankRecordsGiveEmptyRows) {
+    const struct {
+        const char* input;
+        const char* rows;  // after the header
+    } cases[] = {
+        {"pgauge,t\n1.2,2\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\r\n1.2,2\r\n\r\n", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n \t\n1.2,2\n", ",,,,,\n1.2,2,0.97,0.9719,,\n"},
+        {"pgauge,t\n,\n\" \",\"\"\n1.2,2\n,,\n", ",,,,,\n,,,,,\n1.2,2,0.97,0.9719,,\n,,,,,\n"},
+        {"pgauge,t\n1.2,2\n\n\n\n", "1.2,2,0.97,0.9719,,\n,,,,,\n,,,,,\n,,,,,\n"},
+        {"pgauge,t\r1.2,2\r\r", "1.2,2,0.97,0.9719,,\n,,,,,\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "3"}) {
+            const Ran r = run({"gerg91", "--batch", "--jobs", jobs}, c.input);
+            EXPECT_EQ(r.status, 0) << c.input;
+            EXPECT_EQ(r.out, std::string("pgauge,t,z,K,error,warning\n") + c.rows) << c.input;
+        }
+    }
+    const Ran all = run({"all", "--batch"}, "pabs[MPa],t,density,co2[%],n2[%]\n\n");
+    EXPECT_EQ(all.status, 0);
+    const Records rows = records(all.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], std::vector<std::string>(rows[0].size(), ""));
 }
 
 // Excel's "CSV UTF-8" starts with a byte-order mark; a header ended by a lone
@@ -369,13 +400,25 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
         {{"gost", "--co2", "1.5"}, "warning: co2 = 1.5: a mole fraction outside 0–1\n"},
         {{"gost", "--co2", "1"}, ""},
         {{"gerg91", "--pbar", "0", "--pgauge", "0"},
-         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"},
+         "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"
+         "warning: GERG-91 mod: p = 0 MPa at or below 0 MPa: GOST 30319.2-96's own program refuses such a state\n"},
         {{"gerg91", "--co2", "-0.5"}, "warning: co2 = -0.5: outside 0–100 %\n"},
-        {{"gerg91", "--co2", "60", "--n2", "40"}, ""},
-        {{"gerg91", "--co2", "60", "--n2", "40.5"}, "warning: co2 + n2 = 60 + 40.5: above 100 %\n"},
-        {{"gerg91", "--n2", "101", "--co2", "0"}, "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40"},
+         "warning: GERG-91 mod: N2 = 40 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: GERG-91 mod: CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses such a state\n"},
+        {{"gerg91", "--co2", "60", "--n2", "40.5"},
+         "warning: co2 + n2 = 60 + 40.5: above 100 %\n"
+         "warning: GERG-91 mod: N2 = 40.5 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: GERG-91 mod: CO2 = 60 % above 15 %: GOST 30319.2-96's own program refuses such a state\n"},
+        {{"gerg91", "--n2", "101", "--co2", "0"},
+         "warning: n2 = 101: outside 0–100 %\nwarning: co2 + n2 = 0 + 101: above 100 %\n"
+         "warning: GERG-91 mod: N2 = 101 % above 20 %: GOST 30319.2-96's own program refuses such a state\n"},
+        // The absolute temperature as the method's cell holds it (t read by the box, plus 273.15).
         {{"nx19", "--density", "-0.7", "--t", "-273.15"},
-         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"},
+         "warning: t = -273.15: the absolute temperature is at or below 0 K\nwarning: density = -0.7: at or below 0\n"
+         "warning: NX-19 mod: ρc = -0.7 kg/m3 below 0.66 kg/m3: GOST 30319.2-96's own program refuses such a state\n"
+         "warning: NX-19 mod: T = -0.000000000000056843418860808 K below 250 K: GOST 30319.2-96's own program "
+         "refuses such a state\n"},
     };
     for (const auto& c : cases) {
         const Ran r = run(c.args);
@@ -388,11 +431,16 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
             EXPECT_EQ(r.err, c.warnings);
         }
     }
-    for (const char* method : {"gost", "gerg91", "nx19"}) EXPECT_EQ(run({method}).err, "") << method;
+    for (const char* method : {"gost", "gerg91"}) EXPECT_EQ(run({method}).err, "") << method;
+    // NX-19 mod's start state, 20 °C at 0.11 MPa, lies in none of Table 1's ranges.
+    EXPECT_EQ(run({"nx19"}).err, "warning: NX-19 mod: ρc = 0.7 kg/m3, T = 293.15 K, p = 0.11113091913 MPa lie outside "
+                                 "the ranges where GOST 30319.2-96 establishes the uncertainty of K\n");
 }
 
 // Outside the ranges where NX-19 mod defines F the result is an extrapolation:
-// still shown, with a warning for each state it concerns.
+// still shown, with a warning for each state it concerns. Such states lie
+// beyond GOST 30319.2-96's ranges as well, whose warnings follow, with the
+// state as the cells Pabs and T hold it.
 TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     const auto cell = [](const std::string& details, const std::string& name) {
         const auto at = details.find("\n" + name + "=") + name.size() + 2;
@@ -401,13 +449,22 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
     const struct {
         std::vector<std::string> args;
         bool working, standard;
+        const char* refused;  // the limit of GOST 30319.2-96's program it crosses
+        const char* density;  // where its program takes it but Table 1 has no range for it, its ρc
     } cases[] = {
-        {{"nx19", "--pgauge", "150"}, true, false},                 // high pressure: Ра above 2
-        {{"nx19", "--t", "-60"}, true, false},                      // cold gas: dТа below −0.25
-        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false},   // the corner: Ра above 1.3, dТа below −0.21
-        {{"nx19", "--t", "-40"}, false, false},                     // the same dТа at a low Ра
-        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false},
-        {{"nx19", "--density", "0.3"}, true, true},                 // a light gas: dТа above 0.3 in both states
+        // high pressure: Ра above 2
+        {{"nx19", "--pgauge", "150"}, true, false, "p = 14.81129926913 MPa above 12 MPa", nullptr},
+        // cold gas: dТа below −0.25
+        {{"nx19", "--t", "-60"}, true, false, "T = 213.15 K below 250 K", nullptr},
+        // the corner: Ра above 1.3, dТа below −0.21
+        {{"nx19", "--t", "-40", "--pgauge", "100"}, true, false, "T = 233.15 K below 250 K", nullptr},
+        // the same dТа at a low Ра
+        {{"nx19", "--t", "-40"}, false, false, "T = 233.15 K below 250 K", nullptr},
+        {{"nx19", "--t", "10", "--pgauge", "60"}, false, false, nullptr, nullptr},
+        // a light gas: dТа above 0.3 in both states
+        {{"nx19", "--density", "0.3"}, true, true, "ρc = 0.3 kg/m3 below 0.66 kg/m3", nullptr},
+        // warm: F is defined, but no range of Table 1 holds
+        {{"nx19", "--t", "30"}, false, false, nullptr, "0.7"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -416,19 +473,27 @@ TEST(Warnings, Nx19StatesOutsideTheRangesOfF) {
         std::string details(1, '\n');
         details += run(args).out;
         std::string expected;
+        // The cells named as --details names them, so a search for one finds both.
         if (c.working)
-            expected += "warning: NX-19 mod: Ра = " + cell(details, "Pa") + ", dТа = " + cell(details, "dTa") +
+            expected += "warning: NX-19 mod: Pa = " + cell(details, "Pa") + ", dTa = " + cell(details, "dTa") +
                         " lie outside the ranges where F is defined\n";
         if (c.standard)
-            expected += "warning: NX-19 mod, standard state: Ра = " + cell(details, "PaStd") + ", dТа = " +
+            expected += "warning: NX-19 mod, standard state: PaStd = " + cell(details, "PaStd") + ", dTaStd = " +
                         cell(details, "dTaStd") + " lie outside the ranges where F is defined\n";
+        if (c.refused)
+            expected += "warning: NX-19 mod: " + std::string(c.refused) +
+                        ": GOST 30319.2-96's own program refuses such a state\n";
+        if (c.density)
+            expected += "warning: NX-19 mod: ρc = " + std::string(c.density) + " kg/m3, T = " + cell(details, "T") +
+                        " K, p = " + cell(details, "Pabs") +
+                        " MPa lie outside the ranges where GOST 30319.2-96 establishes the uncertainty of K\n";
         EXPECT_EQ(r.status, 0) << c.args.back();
         EXPECT_EQ(r.err, expected) << c.args.back();
         EXPECT_EQ(values(r.out).size(), 2u);  // z and K, computed all the same
     }
     const Records rows = records(run({"nx19", "--batch"}, "pgauge,t\n150,10\n10,10\n").out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Ра = ", 0), 0u) << rows[1].back();
+    EXPECT_EQ(rows[1].back().rfind("NX-19 mod: Pa = ", 0), 0u) << rows[1].back();
     EXPECT_EQ(rows[2].back(), "");
 }
 
@@ -437,8 +502,12 @@ TEST(Warnings, ABatchRowAndJsonCarryThem) {
     const Records rows = records(batch.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].back(), "warning");
-    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K");
-    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %");
+    EXPECT_EQ(rows[1].back(), "t = -300: the absolute temperature is at or below 0 K; "
+                              "GERG-91 mod: T = -26.85 K below 250 K: GOST 30319.2-96's own program refuses such a "
+                              "state");
+    EXPECT_EQ(rows[2].back(), "co2 + n2 = 70 + 40: above 100 %; "
+                              "GERG-91 mod: N2 = 40 % above 20 %: GOST 30319.2-96's own program refuses such a state; "
+                              "GERG-91 mod: CO2 = 70 % above 15 %: GOST 30319.2-96's own program refuses such a state");
     EXPECT_EQ(batch.err, "");
     const Ran json = run({"gost", "--json", "--t", "-300", "--co2", "2"});
     EXPECT_EQ(json.out, "{\"method\":\"gost\",\"K\":\"" + values(run({"gost", "--t", "-300", "--co2", "2"}).out)[0] +
@@ -479,6 +548,53 @@ TEST(Usage, BadArgumentsExitTwoNamingTheOption) {
         {{"gost", "--t", std::string(10'000, '9') + "x"}, "--t: '" + std::string(40, '9') + "…'"},
         {{"gost", "--bo\rgus"}, "unknown option --bo\\rgus"},
     });
+}
+
+// What is wrong, in the user's terms: the character refused, a number too
+// large rather than none, the quote or line break a delimiter cannot be.
+TEST(Usage, MessagesSayWhatIsWrong) {
+    expectUsageErrors({
+        {{"gost", "--pgauge", "0x10"}, "gascalc-cli: --pgauge: '0x10' is not a number: it stops at 'x'\n"},
+        {{"gost", "--pgauge", "12a5 kPa"}, "gascalc-cli: --pgauge: '12a5 kPa' is not a number: it stops at 'a'\n"},
+        {{"gost", "--t", "1,5"}, "gascalc-cli: --t: '1,5' is not a number (use a decimal point, for example 1.5)\n"},
+        {{"gost", "--pgauge", "1e309"}, "gascalc-cli: --pgauge: '1e309' is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "-" + std::string(400, '9')}, "is out of range (beyond about 1.8e308)\n"},
+        {{"gost", "--t", "1e-5000"}, "gascalc-cli: --t: '1e-5000' is out of range (an exponent below -4932)\n"},
+        {{"gost", "--batch", "--delimiter", "\""},
+         "gascalc-cli: --delimiter cannot be '\"', the quote around fields\n"},
+        {{"gost", "--batch", "--delimiter", "\n"}, "gascalc-cli: --delimiter cannot be a line break\n"},
+        {{"gost", "--batch", "--delimiter", "§"},
+         "gascalc-cli: --delimiter takes a one-byte (ASCII) character, not '§'\n"},
+    });
+    EXPECT_EQ(run({"gost", "--t", "1e-4932"}).status, 0);  // the smallest exponent the boxes read
+    EXPECT_EQ(run({"gost", "--batch"}, "t\n15,1\n1e999\n0x1\n").out,
+              "t,K,error,warning\n"
+              "15,,\"line 2: expected 1 field, found 2\",\n"
+              "1e999,,line 3: t: '1e999' is out of range (beyond about 1.8e308),\n"
+              "0x1,,line 4: t: '0x1' is not a number: it stops at 'x',\n");
+    // With a decimal comma a message quotes the field as it stands.
+    EXPECT_EQ(records(run({"gost", "--batch", "--decimal-comma"}, "t;co2\n1,5e999;0\n").out)[1][3],
+              "line 2: t: '1,5e999' is out of range (beyond about 1.8e308)");
+}
+
+// A spreadsheet's "Unicode text" is UTF-16: said so, rather than an unknown
+// column of stray bytes.
+TEST(Batch, AUtf16FileIsNamedAsSuch) {
+    const std::string header = "pgauge,t\r\n";
+    std::string le = "\xFF\xFE";
+    std::string be = "\xFE\xFF";
+    std::string bare;
+    for (const char c : header) {
+        le += {c, '\0'};
+        be += {'\0', c};
+        bare += {c, '\0'};
+    }
+    for (const std::string& input : {le, be, bare}) {
+        const Ran r = run({"gerg91", "--batch"}, input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "gascalc-cli: the file looks like UTF-16: save it as UTF-8 (CSV UTF-8)\n");
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 TEST(Usage, HelpAndVersion) {
@@ -534,6 +650,22 @@ TEST(SingleRun, PinnedFigures) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, expected);
     }
+}
+
+// A script that reads --json gets a document however the run ends: a failed
+// run's messages, in order, stand as "errors" in place of its results (and
+// still go to stderr, with the same status).
+TEST(SingleRun, AFailedRunStillWritesItsJson) {
+    constexpr const char* kAbove12MPa =
+        "GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state";
+    const Ran plain = run({"gerg91", "--pgauge", "15", "--t", "2"});
+    ASSERT_EQ(plain.status, 1);
+    const Ran json = run({"gerg91", "--pgauge", "15", "--t", "2", "--json", "--details"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, plain.err);
+    EXPECT_EQ(json.out,
+              "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(plain.err) +
+                  "],\"inputs\":{\"pgauge\":\"15\",\"t\":\"2\"},\"warnings\":[\"" + kAbove12MPa + "\"]}\n");
 }
 
 TEST(SingleRun, DetailsAndJson) {

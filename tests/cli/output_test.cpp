@@ -42,16 +42,23 @@ private:
 constexpr const char* kNoSpace = "gascalc-cli: cannot write the results: No space left on device\n";
 
 TEST(Output, NoWayOutReportsSuccessWhenNothingCouldBeWritten) {
-    const std::vector<std::vector<std::string>> runs = {
-        {"gost"}, {"gerg91", "--json"}, {"nx19", "--details"}, {"--help"}, {"--version"}, {"gost", "--batch"},
+    const struct {
+        std::vector<std::string> args;
+        const char* what;
+    } runs[] = {
+        {{"gost"}, "the results"},         {{"gerg91", "--json"}, "the results"},
+        {{"nx19", "--details", "--t", "10"}, "the results"}, {{"--help"}, "the help"},
+        {{"--version"}, "the version"},    {{"gost", "--methods"}, "the list of methods"},
+        {{"gost", "--batch"}, "the results"},
     };
-    for (const auto& args : runs) {
+    for (const auto& r : runs) {
         FillingDisk disk(0);
         std::ostream out(&disk);
         std::istringstream in("t\n15\n");
         std::ostringstream err;
-        EXPECT_EQ(runCommand(args, in, out, err), 3) << args[0];
-        EXPECT_EQ(err.str(), kNoSpace) << args[0];
+        EXPECT_EQ(runCommand(r.args, in, out, err), 3) << r.args[0];
+        const std::string message = std::string("gascalc-cli: cannot write ") + r.what + ": No space left on device";
+        EXPECT_EQ(err.str().rfind(message, 0), 0u) << err.str();
     }
 }
 
@@ -72,10 +79,48 @@ TEST(Output, ABatchStopsAtTheFirstRowItCannotWrite) {
         std::istringstream in(csv);
         std::ostringstream err;
         EXPECT_EQ(runCommand({"gost", "--batch", "--jobs", c.jobs}, in, out, err), 3) << c.jobs;
-        EXPECT_EQ(err.str(), kNoSpace) << c.jobs;
+        // The header's 18 bytes and fifteen rows of 12 whole, of the sixteenth two bytes.
+        EXPECT_EQ(err.str(), "gascalc-cli: cannot write the results: No space left on device "
+                             "(rows up to line 16 were written)\n") << c.jobs;
         EXPECT_EQ(disk.written.size(), 200u) << c.jobs;
         EXPECT_GT(in.rdbuf()->in_avail(), 3 * (kRows - c.readAhead)) << c.jobs;  // the rows after stay unread
     }
+}
+
+// A write refused part-way names the last row that went out whole, by the
+// input line it ends on: the rows after it are the ones to write again.
+TEST(Output, AFailedBatchNamesTheLastRowWrittenWhole) {
+    // Out: the header (22 bytes), line 2's row (to byte 36), the row of
+    // lines 3–4 with its quoted line break (to 80), line 5's row (to 94).
+    const std::string csv = "t,co2\n15,0\n\"16\n\",0\n17,0\n";
+    const struct {
+        std::size_t room;
+        const char* note;
+    } cases[] = {
+        {0, "no row was written whole"},         {21, "no row was written whole"},
+        {22, "only the header row was written"}, {35, "only the header row was written"},
+        {36, "rows up to line 2 were written"},  {79, "rows up to line 2 were written"},
+        {80, "rows up to line 4 were written"},  {93, "rows up to line 4 were written"},
+    };
+    for (const auto& c : cases) {
+        for (const char* jobs : {"1", "3"}) {
+            FillingDisk disk(c.room);
+            std::ostream out(&disk);
+            std::istringstream in(csv);
+            std::ostringstream err;
+            EXPECT_EQ(runCommand({"gost", "--batch", "--jobs", jobs}, in, out, err), 3) << c.room;
+            EXPECT_EQ(err.str(), std::string("gascalc-cli: cannot write the results: No space left on device (") +
+                                     c.note + ")\n")
+                << c.room << " --jobs " << jobs;
+        }
+    }
+    FillingDisk enough(94);
+    std::ostream out(&enough);
+    std::istringstream in(csv);
+    std::ostringstream err;
+    EXPECT_EQ(runCommand({"gost", "--batch"}, in, out, err), 1);  // line 3's row failed, and every row went out
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(enough.written.size(), 94u);
 }
 
 // Gives `text`, then fails as a disk with a bad sector does.

@@ -16,6 +16,7 @@
 #include "app/version.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,6 +37,8 @@ struct Case {
     int status = 0;
     std::vector<std::string> args;
     std::string input;
+    std::string inputFile;   // a file of the table as standard input, in place of `input`
+    std::string outputFile;  // a file of the table standard output is appended to
 };
 
 struct Table {
@@ -119,10 +123,13 @@ Table readTable(const fs::path& path) {
         }
         c.status = std::stoi(w[0].text);
         std::size_t end = w.size();
-        if (w.size() >= 3 && w[w.size() - 2].text == "<" && !w[w.size() - 2].quoted) {
-            c.input = w.back().text;
-            end -= 2;
-        }
+        const auto redirect = [&](const char* sign) {
+            const bool is = end >= 3 && w[end - 2].text == sign && !w[end - 2].quoted;
+            if (is) end -= 2;
+            return is;
+        };
+        if (redirect(">>")) c.outputFile = w[end + 1].text;
+        if (redirect("<")) (w[end + 1].quoted ? c.input : c.inputFile) = w[end + 1].text;
         for (std::size_t i = 1; i < end; ++i) c.args.push_back(w[i].text);
         table.cases.push_back(std::move(c));
     }
@@ -148,21 +155,32 @@ void write(const fs::path& path, const std::string& bytes) {
 }
 
 // Runs a program in `dir` with standard input from `in` and output into
-// `out` and `err`; answers its exit status, or -1 when it did not exit.
+// `out` (appended to it where `append`) and `err`; answers its exit status,
+// or -1 when it did not exit within `limit` (it is killed then).
 int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const fs::path& in, const fs::path& out,
-               const fs::path& err) {
+               const fs::path& err, bool append = false, std::chrono::seconds limit = std::chrono::seconds(60)) {
     const pid_t pid = fork();
     if (pid == 0) {
-        const int fds[] = {open(in.c_str(), O_RDONLY), open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+        const int fds[] = {open(in.c_str(), O_RDONLY),
+                           open(out.c_str(), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC), 0644),
                            open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)};
         for (int i = 0; i < 3; ++i)
             if (fds[i] < 0 || dup2(fds[i], i) < 0) _exit(126);
         if (chdir(dir.c_str()) != 0) _exit(126);
         execute(argv);
     }
+    if (pid < 0) return -1;
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return -1;
+    }
+    return ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Runs a program on a terminal of its own (where wine gives it a console);
@@ -232,12 +250,26 @@ void addFiles(const Scratch& scratch, const Table& table) {
     for (const auto& [file, bytes] : table.files) write(work / fs::path(std::u8string(file.begin(), file.end())), bytes);
 }
 
+// A file of the table by its name, in the scratch directory's work/.
+fs::path tableFile(const fs::path& dir, const std::string& name) {
+    return dir / "work" / fs::path(std::u8string(name.begin(), name.end()));
+}
+
+// What a run appended to a file that held `before`.
+std::string appended(const std::string& before, const std::string& after) {
+    return after.starts_with(before) ? after.substr(before.size()) : "(the file was rewritten) " + after;
+}
+
+// Standard output is what the run wrote, or appended to the case's file.
 Ran runOnLinux(const Case& c, const fs::path& dir) {
     std::vector<std::string> argv{GASCALC_CLI};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     write(dir / "in", c.input);
-    const int status = runProgram(argv, dir / "work", dir / "in", dir / "out", dir / "err");
-    return {status, contents(dir / "out"), contents(dir / "err")};
+    const fs::path in = c.inputFile.empty() ? dir / "in" : tableFile(dir, c.inputFile);
+    const fs::path out = c.outputFile.empty() ? dir / "out" : tableFile(dir, c.outputFile);
+    const std::string before = c.outputFile.empty() ? "" : contents(out);
+    const int status = runProgram(argv, dir / "work", in, out, dir / "err", !c.outputFile.empty());
+    return {status, appended(before, contents(out)), contents(dir / "err")};
 }
 
 // What the Windows build writes where the Linux tool writes `text`: each line
@@ -375,10 +407,13 @@ TEST(OnWindows, TheToolWritesWhatTheLinuxToolWrites) {
         for (const std::string& a : cases[n].args) args += a + '\0';
         write(dir / (std::to_string(n) + ".args"), args);
         write(dir / (std::to_string(n) + ".in"), cases[n].input);
+        if (!cases[n].inputFile.empty()) write(dir / (std::to_string(n) + ".stdin"), cases[n].inputFile);
+        if (!cases[n].outputFile.empty()) write(dir / (std::to_string(n) + ".stdout"), cases[n].outputFile);
     }
     const int status = runProgram({windows->wine, (windows->build / "bin" / "windows_case_runner.exe").string(),
                                    onDriveZ(windows->program()), onDriveZ(dir)},
-                                  dir / "work", "/dev/null", dir / "wine.out", dir / "wine.err");
+                                  dir / "work", "/dev/null", dir / "wine.out", dir / "wine.err", false,
+                                  std::chrono::minutes(20));
     ASSERT_EQ(status, 0) << contents(dir / "wine.out") << contents(dir / "wine.err");
 
     for (std::size_t n = 0; n < cases.size(); ++n) {

@@ -32,8 +32,10 @@ out=$("$cli" all --pbar 0.1005MPa --pgauge 15MPa --t 2 --density 0.68 --co2 0.2%
 [ "$out" = "gost K=0.6557
 nx19 z=0.7502 K=0.7516" ] || fail "with gerg91 failing, all printed: $out"
 [ -s "$err" ] || fail "with gerg91 failing, stderr was empty"
-# gerg91's messages, and nx19's warning that its reduced pressure lies beyond the ranges of F.
-grep -v -e "^gerg91: String-Debug: " -e "^nx19: warning: NX-19 mod: " "$err" | grep -q . &&
+# gerg91's messages, and both methods' warnings: the pressure lies beyond the
+# ranges of GOST 30319.2-96, and nx19's reduced pressure beyond those of F.
+grep -v -e "^gerg91: String-Debug: " -e "^gerg91: warning: GERG-91 mod: " -e "^nx19: warning: NX-19 mod: " "$err" |
+  grep -q . &&
   fail "with gerg91 failing, stderr had: $(cat "$err")"
 
 out=$(printf 'pabs[MPa],t[K],density,co2[%%],n2[%%]\n2.001,270,0.6799,0.0668,0.8858\n' | "$cli" all --batch) ||

@@ -34,6 +34,10 @@ TEST(Units, AValueWithAUnitIsTheValueInTheBoxUnit) {
         {{"nx19", "--pgauge", "0.1MPa", "--pbar", "760mmHg"},
          {"nx19", "--pgauge", "1.01971621297793", "--pbar", "1.0332276"}},
         {{"nx19", "--pgauge", "3 kgf/cm2"}, {"nx19", "--pgauge", "3"}},
+        {{"gost", "--pbar", "750 мм рт. ст.", "--pgauge", "1кгс/см²", "--t", "10 °С"},  // a Cyrillic С
+         {"gost", "--pbar", "750", "--pgauge", "1", "--t", "10"}},
+        {{"gerg91", "--pgauge", "1200 кПа", "--t", "275.15 К", "--density", "0.68 кг/м³"},
+         {"gerg91", "--pgauge", "1.2", "--t", "2", "--density", "0.68"}},
     };
     for (const auto& c : cases) {
         const Ran withUnit = run(plus(c.withUnit, {"--json", "--details"}));
@@ -80,6 +84,13 @@ TEST(Units, BatchColumnsCarryUnits) {
                          "1200,275.15,0.2,0.97,0.9719,,\n"
                          "1.2 MPa,2 C,0.002frac,0.97,0.9719,,\n"
                          "1200,275.15 kPa,0.2,,,\"line 4: t takes C (or °C), K, not 'kPa'\",\n");
+    // Names and units as a spreadsheet in Russian writes them, blanks around
+    // them trimmed as around values; the header goes out as it came.
+    const Ran russian = run({"gerg91", "--batch"}, "pgauge [кПа], t[ °С ] ,co2\n1200,2,0.2\n1.2 МПа,2 ℃,0.2 %\n");
+    EXPECT_EQ(russian.status, 0) << russian.out;
+    EXPECT_EQ(russian.out, "pgauge [кПа], t[ °С ] ,co2,z,K,error,warning\n"
+                           "1200,2,0.2,0.97,0.9719,,\n"
+                           "1.2 МПа,2 ℃,0.2 %,0.97,0.9719,,\n");
 
     const struct {
         const char* header;
@@ -151,20 +162,30 @@ TEST(All, AFailingMethodReportsOnStderrAndTheOthersPrint) {
     std::string prefixed;
     std::istringstream messages(gerg.err);
     for (std::string m; std::getline(messages, m);) prefixed += "gerg91: " + m + '\n';
-    // NX-19 mod computes here, though its reduced pressure lies beyond the ranges of F.
-    const std::string nx19Warning = "NX-19 mod: Ра = 2.20396197928721, dТа = -0.0557919547727073 lie outside the "
-                                    "ranges where F is defined";
-    EXPECT_EQ(all.err, prefixed + "nx19: warning: " + nx19Warning + "\n");
+    // NX-19 mod computes here, though its reduced pressure lies beyond the
+    // ranges of F and the pressure beyond those of GOST 30319.2-96.
+    const std::string nx19Warnings[] = {
+        "NX-19 mod: Pa = 2.20396197928721, dTa = -0.0557919547727073 lie outside the ranges where F is defined",
+        "NX-19 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such a state"};
+    std::string nx19Err;
+    for (const std::string& w : nx19Warnings) nx19Err += "nx19: warning: " + w + "\n";
+    EXPECT_EQ(all.err, prefixed + nx19Err);
     EXPECT_EQ(all.out, "gost K=0.6557\nnx19 z=0.7502 K=0.7516\n");
 
+    // With --json every method has its object, the failed one its messages as errors.
     const Ran json = run(plus(state, {"--json"}));
     EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.err, all.err);
     EXPECT_EQ(json.out,
               "{\"method\":\"gost\",\"K\":\"0.6557\",\"inputs\":{\"pbar\":\"753.811883724885\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"co2\":\"0.002\"}}\n"
+              "{\"method\":\"gerg91\",\"errors\":[" + jsonStrings(gerg.err) + "],\"inputs\":{\"pbar\":\"0.1005\","
+              "\"pgauge\":\"15\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
+              "\"warnings\":[\"GERG-91 mod: p = 15.1005 MPa above 12 MPa: GOST 30319.2-96's own program refuses such "
+              "a state\"]}\n"
               "{\"method\":\"nx19\",\"z\":\"0.7502\",\"K\":\"0.7516\",\"inputs\":{\"pbar\":\"1.02481479404282\","
               "\"pgauge\":\"152.957431946689\",\"t\":\"2\",\"density\":\"0.68\",\"co2\":\"0.2\",\"n2\":\"1\"},"
-              "\"warnings\":[\"" + nx19Warning + "\"]}\n");
+              "\"warnings\":[\"" + nx19Warnings[0] + "\",\"" + nx19Warnings[1] + "\"]}\n");
 
     // A value no box of one method can hold fails that method alone.
     const Ran huge = run({"all", "--pbar", "1.7e308kgf/cm2", "--pgauge", "1MPa", "--t", "2", "--density", "0.68",
@@ -186,6 +207,21 @@ TEST(All, TheStateMustBeWholeAndItsPressuresAndContentsCarryUnits) {
         {{"gost", "--pabs", "2MPa"}, "unknown option --pabs for method gost"},
         {{"all", "--bogus", "1"}, "unknown option --bogus for method all"},
     });
+    // A batch header names columns, and its messages do too.
+    const struct {
+        const char* header;
+        const char* message;
+    } headers[] = {
+        {"pabs[MPa],t\n", "missing the columns density, co2, n2\n"},
+        {"pbar[MPa],t,density,co2[%],n2[%]\n", "missing the column pgauge\n"},
+        {"t\n", "missing the columns pbar, pgauge, density, co2, n2 (or pabs for both pressures)\n"},
+        {"pabs[MPa],pbar[MPa],t\n", "all takes a pabs column alone or pbar with pgauge, not both\n"},
+    };
+    for (const auto& h : headers) {
+        const Ran r = run({"all", "--batch"}, h.header);
+        EXPECT_EQ(r.status, 2) << h.header;
+        EXPECT_TRUE(r.err.starts_with("gascalc-cli: all ") && r.err.ends_with(h.message)) << r.err;
+    }
 }
 
 TEST(All, BatchGivesEveryMethodsResultsAndErrorColumns) {

@@ -110,6 +110,36 @@ TEST(Units, AWrittenValueSplitsIntoNumberAndUnit) {
     }
 }
 
+// Units as Russian documents write them and as a Russian keyboard types
+// them, each the unit of the same size; case and dots as written there.
+TEST(Units, RussianNamesAndOtherSpellings) {
+    const struct {
+        const char* written;
+        const char* unit;  // "" where it is refused
+    } cases[] = {
+        {"Па", "Pa"},        {"кПа", "kPa"},          {"МПа", "MPa"},           {"бар", "bar"},
+        {"мбар", "mbar"},    {"атм", "atm"},          {"кгс/см2", "kgf/cm2"},   {"кгс/см²", "kgf/cm2"},
+        {"kgf/cm²", "kgf/cm2"}, {"мм рт. ст.", "mmHg"}, {"мм рт.ст.", "mmHg"},  {"К", "K"},
+        {"кг/м3", "kg/m3"},  {"кг/м³", "kg/m3"},      {"kg/m³", "kg/m3"},       {"℃", "C"},
+        {"°C", "C"},         {"°С", "C"},             {"С", "C"},               // the last two a Cyrillic С
+        {"кпа", ""},         {"МПА", ""},             {"мм рт ст", ""},         {"°К", ""},
+        {"°K", ""},          {"°", ""},               {"°%", ""},               {"kgf/cm³", ""},
+        {"²", ""},           {"", ""},
+    };
+    for (const auto& c : cases) {
+        const Unit* found = findUnit(c.written);
+        EXPECT_EQ(found == nullptr ? "" : found->name, c.unit) << c.written;
+    }
+    const Reading cyrillic = readValue("10 °С", Quantity::Temperature, nullptr);
+    EXPECT_EQ(cyrillic.fault, Reading::None);
+    EXPECT_EQ(cyrillic.number, "10");
+    const Reading mercury = readValue(" 750 мм рт. ст. ", Quantity::Pressure, nullptr);
+    EXPECT_EQ(mercury.fault, Reading::None);
+    EXPECT_EQ(mercury.number, "750");
+    EXPECT_EQ(mercury.unit, findUnit("mmHg"));
+    EXPECT_EQ(convertedText("1", unit("кгс/см²"), unit("МПа")), "0.0980665");
+}
+
 TEST(Units, AUnitThatDoesNotFitIsToldTheUnitsOfItsQuantity) {
     EXPECT_EQ(wrongUnitMessage(Quantity::Pressure, "psi"),
               "takes Pa, kPa, MPa, bar, mbar, atm, kgf/cm2, mmHg, not 'psi'");

@@ -87,9 +87,10 @@ for size in 16 32 48 64 128 256; do
   file "$icon" | grep -q "PNG image data, $size x $size," || fail "$(file "$icon")"
 done
 
-# A page in plain text: one paragraph to a line, runs of spaces as one.
+# A page in plain text: one paragraph to a line, runs of spaces as one. It is
+# checked as a terminal shows it, in UTF-8 (gascalc-cli.1 names units in Russian).
 render() {
-  warnings=$(groff -man -ww -z "$1" 2>&1)
+  warnings=$(groff -man -Tutf8 -ww -z "$1" 2>&1)
   [ -z "$warnings" ] || fail "$1: $warnings"
   groff -man -Tascii -rLL=1000n -P-cbou "$1" | sed 's/^ *//; s/  */ /g'
 }

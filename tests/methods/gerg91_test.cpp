@@ -182,6 +182,27 @@ TEST_F(Gerg91, ClickingTwiceRewritesTheSameTexts) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// GOST 30319.2-96, Appendix Г.2: the worked examples of GERG-91 mod, the
+// absolute pressure typed into the gauge box.
+TEST_F(Gerg91, WorkedExamplesOfTheStandard) {
+    int examples = 0;
+    for (const testing::WorkedExample& c : testing::workedExamples()) {
+        if (c.method != "gerg91") continue;
+        ++examples;
+        SCOPED_TRACE(c.megapascal);
+        enter({{"pbar", "0"},
+               {"pgauge", formatReal(c.megapascal)},
+               {"t", formatReal(c.kelvin - 273.15)},
+               {"density", formatReal(c.density)},
+               {"co2", formatReal(c.co2)},
+               {"n2", formatReal(c.n2)}});
+        click();
+        EXPECT_EQ(coefficient(), testing::withoutTrailingZeros(c.k));
+    }
+    EXPECT_GT(examples, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(Gerg91, HighGaugePressure) {
     type(in().GaugePressureEdit, "12");
     click();

@@ -83,6 +83,15 @@ class Methods:
         """The method's ranges (F of NX-19 mod): each as listed, with a label per region."""
         return self.method(name)["ranges"]
 
+    def uncertainty(self, name):
+        """What GOST 30319.2-96 gives of the method's uncertainty (its bands, recommended range and
+        its program's limits), or None."""
+        return self.method(name)["uncertainty"]
+
+    def uncertain(self):
+        """The methods GOST 30319.2-96 gives the uncertainty of."""
+        return tuple(n for n in self.names if self.uncertainty(n) is not None)
+
 
 def region_label(ranges, region):
     """"0 ≤ Ра < 1.3, −0.25 ≤ dТа < 0": a region as the method writes its quantities."""
@@ -113,8 +122,10 @@ def failure(*positions):
 
 
 def read_pinned(path=PINNED_FILE):
-    """(worked examples, pinned results and failures, pinned cells), in the file's order:
-    examples as (p, T, K, gas), the others as (method, inputs, step, expected, test)."""
+    """(worked examples, worked examples of the uncertainty, pinned results and failures, pinned
+    cells), in the file's order: examples per method as (p, T, K, gas), those of the uncertainty as
+    (method, p, T, K, gas, the inputs' uncertainties as (dp, dt, ddensity, dn2, dco2), δи.д), the
+    others as (method, inputs, step, expected, test)."""
     entries = []
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -124,11 +135,15 @@ def read_pinned(path=PINNED_FILE):
                 entries[-1] += line.split()
             else:
                 entries.append(line.split())
-    examples, pinned, cells = [], [], []
+    examples, uncertainties, pinned, cells = {}, [], [], []
     for kind, *words in entries:
         if kind == "example":
-            _, density, n2, co2, p, kelvin, k = words
-            examples.append((p, kelvin, k, (density, n2, co2)))
+            method, density, n2, co2, p, kelvin, k = words
+            examples.setdefault(method, []).append((p, kelvin, k, (density, n2, co2)))
+            continue
+        if kind == "uncertainty":
+            method, density, n2, co2, p, kelvin, *given, k, inputs = words
+            uncertainties.append((method, p, kelvin, k, (density, n2, co2), tuple(given), inputs))
             continue
         method, step, inputs, test, *figures = words
         typed = {} if inputs == "-" else dict(item.split("=", 1) for item in inputs.split(","))
@@ -140,12 +155,17 @@ def read_pinned(path=PINNED_FILE):
             cells.append((method, typed, int(step), dict(f.split("=", 1) for f in figures), test))
         else:
             raise RuntimeError(f"{path}: not an entry: {kind}")
-    return examples, pinned, cells
+    return examples, uncertainties, pinned, cells
 
 
-WORKED_EXAMPLES, PINNED, PINNED_CELLS = read_pinned()
+EXAMPLES, UNCERTAINTY_EXAMPLES, PINNED, PINNED_CELLS = read_pinned()
+# Appendix Г's, of NX-19 mod, and Appendix Г.2's, of GERG-91 mod.
+WORKED_EXAMPLES, GERG_EXAMPLES = EXAMPLES["nx19"], EXAMPLES["gerg91"]
 # The worked examples' gas: drawn in the pictures, and one of the grid's.
 TYPICAL_GAS = WORKED_EXAMPLES[0][3]
+# The inputs' uncertainties of Appendix Д, %: p, T, density, N2, CO2.
+TYPICAL_UNCERTAINTIES = UNCERTAINTY_EXAMPLES[0][5]
+UNCERTAINTY_OPTIONS = ("dp", "dt", "ddensity", "dn2", "dco2")
 
 # Gases of the grid: (density kg/m³, N2 %, CO2 %).
 GASES = [
@@ -180,6 +200,11 @@ def state_arguments(p, kelvin, gas):
             "--n2", n2 + "%"]
 
 
+def uncertainty_arguments(given):
+    """--uncertainty and the inputs' uncertainties (%) as options."""
+    return ["--uncertainty"] + [a for option, u in zip(UNCERTAINTY_OPTIONS, given) for a in ("--" + option, u)]
+
+
 def batch_row(p, kelvin, gas):
     """One state as a row under BATCH_HEADER."""
     density, n2, co2 = gas
@@ -196,19 +221,25 @@ def plan(quick):
     if quick:
         return {
             "examples": WORKED_EXAMPLES[:1],
+            "gerg examples": GERG_EXAMPLES[:1],
+            "uncertainty examples": UNCERTAINTY_EXAMPLES,
             "pinned": first_per_method(PINNED),
             "cells": first_per_method(PINNED_CELLS),
             "check": (["0.1", "6", "12"], ["250", "340"], [GASES[0], GASES[5]]),
             "curves": steps("0.1", "12", "2.9"),
             "plane": (steps("0.1", "12", "1.7"), steps("250", "340", "15")),
             "ranges": (steps("0", "16", "8"), steps("210", "390", "90")),
+            "uncertainty": (steps("0.1", "12", "3.4"), steps("250", "340", "30")),
         }
     return {
         "examples": WORKED_EXAMPLES,
+        "gerg examples": GERG_EXAMPLES,
+        "uncertainty examples": UNCERTAINTY_EXAMPLES,
         "pinned": PINNED,
         "cells": PINNED_CELLS,
         "check": (["0.1"] + steps("0.5", "12", "0.5"), steps("250", "340", "5"), GASES),
         "curves": steps("0.1", "12", "0.1"),
         "plane": (steps("0.1", "12", "0.1"), steps("250", "340", "1")),
         "ranges": (steps("0", "16", "0.1"), steps("210", "390", "1")),
+        "uncertainty": (steps("0.1", "12", "0.1"), steps("250", "340", "1")),
     }

@@ -9,7 +9,8 @@ import shlex
 import subprocess
 from decimal import Decimal
 
-from cases import (BATCH_HEADER, FAIL, GOST_MMHG_PA, STEP_DIGITS, TYPICAL_GAS, batch_row, state_arguments)
+from cases import (BATCH_HEADER, FAIL, GOST_MMHG_PA, STEP_DIGITS, TYPICAL_GAS, UNCERTAINTY_OPTIONS, batch_row,
+                   state_arguments, uncertainty_arguments)
 
 TOLERANCE = 1e-9  # largest |Δ| allowed between the program and the reference
 
@@ -48,10 +49,10 @@ class Tools:
         messages = [line for line in r.stderr.splitlines() if not line.startswith("warning: ")]
         return r.returncode, r.stdout.splitlines(), messages
 
-    def all_json(self, state, precision, details=False):
-        """`all --json` on one state: the command as the report prints it, and
+    def all_json(self, state, precision, details=False, extra=()):
+        """`all --json` on one state, with `extra` options: the command as the report prints it, and
         per method its object (results, typed inputs, cells) or None where it failed."""
-        args = ["all", *state_arguments(*state), "--precision", str(precision), "--json"] + \
+        args = ["all", *state_arguments(*state), *extra, "--precision", str(precision), "--json"] + \
             (["--details"] if details else [])
         objects = {o["method"]: o for o in map(json.loads, self.run([self.cli] + args).stdout.splitlines())}
         return shown(args), {m: objects.get(m) for m in self.methods.names}
@@ -61,6 +62,16 @@ class Tools:
         r = self.run([self.cli] + ALL_BATCH, csv_text(BATCH_HEADER.split(","), [batch_row(*s) for s in states]))
         records = records_of(r.stdout, len(states))
         return {m: results_of(records, self.methods.results(m), m + "_") for m in self.methods.names}
+
+    def all_uncertainty(self, states, given):
+        """`all --batch --uncertainty` with the inputs' uncertainties `given` (%) as columns:
+        per method GOST 30319.2-96 covers, each state's δK in %, or None where there is none."""
+        header = BATCH_HEADER.split(",") + list(UNCERTAINTY_OPTIONS)
+        r = self.run([self.cli] + ALL_BATCH + ["--uncertainty"],
+                     csv_text(header, [batch_row(*s) + tuple(given) for s in states]))
+        records = records_of(r.stdout, len(states))
+        return {m: [float(rec[m + "_dK"].rstrip("%")) if rec[m + "_dK"] else None for rec in records]
+                for m in self.methods.uncertain()}
 
     def referenced(self, method, states):
         rows = [self.methods.box_values(method, *s) for s in states]
@@ -88,11 +99,14 @@ def results_of(records, names, prefix=""):
     return [None if rec[prefix + "error"] else {k: float(rec[prefix + k]) for k in names} for rec in records]
 
 
-def check_worked_examples(tools, examples):
+def check_worked_examples(tools, examples, method="nx19", symbol=("Кc", "Kc"), unit=("кгс/см²", "kgf/cm²")):
+    """The method's worked examples (Appendix Г of NX-19 mod, Г.2 of GERG-91 mod), `symbol` its K
+    and `unit` that of its pressure boxes, each in Russian and English."""
     density, n2, co2 = TYPICAL_GAS
+    ru, en = tools.methods.title(method)
     lines = [
-        "| p, МПа / MPa | T, K | Pбар, кгс/см² / pbar, kgf/cm² | Pизб, кгс/см² / gauge, kgf/cm² | t, °C "
-        "| ожидается Кc / expected Kc | программа / program | 10 знаков / 10 digits | итог / result "
+        f"| p, МПа / MPa | T, K | Pбар, {unit[0]} / pbar, {unit[1]} | Pизб, {unit[0]} / gauge, {unit[1]} | t, °C "
+        f"| ожидается {symbol[0]} / expected {symbol[1]} | программа / program | 10 знаков / 10 digits | итог / result "
         "| команда / command |",
         "|---:|---:|---:|---:|---:|---:|---:|---:|:---:|---|",
     ]
@@ -101,7 +115,7 @@ def check_worked_examples(tools, examples):
         state = (p, kelvin, gas)
         command, rounded = tools.all_json(state, len(expected.split(".")[1]))
         _, fine = tools.all_json(state, STEP_DIGITS)
-        rounded, fine = rounded["nx19"] or {}, fine["nx19"] or {}
+        rounded, fine = rounded[method] or {}, fine[method] or {}
         got, fine_k = rounded.get("K", "—"), fine.get("K", "—")
         ok = got != "—" and Decimal(got) == Decimal(expected)
         failed += not ok
@@ -109,12 +123,35 @@ def check_worked_examples(tools, examples):
         lines.append(f"| {p} | {kelvin} | {typed} | {expected} | {got} | {fine_k} | {verdict(ok)} | `{command}` |")
     intro = (f"Газ / gas: ρ = {density} кг/м³ (kg/m³), N2 = {n2} %, CO2 = {co2} %; "
              "давление абсолютное / absolute pressure. "
-             "Программа округляет до стольких знаков, сколько печатает источник (объект nx19 команды; 10 знаков — "
-             "та же команда с --precision 10); the program rounds to the digits the source prints (the nx19 object "
+             f"Программа округляет до стольких знаков, сколько печатает источник (объект {method} команды; 10 знаков — "
+             f"та же команда с --precision 10); the program rounds to the digits the source prints (the {method} object "
              "of the command; 10 digits: the same command with --precision 10). Pбар, Pизб, t — тексты, которые "
-             "программа сама ввела в поля NX-19 мод. (inputs в `--json`) / the texts the program itself typed into "
-             "NX-19 mod's boxes.")
+             f"программа сама ввела в поля {ru} (inputs в `--json`) / the texts the program itself typed into "
+             f"{en}'s boxes.")
     return [intro, ""] + lines, failed
+
+
+def check_uncertainty_examples(tools, examples):
+    """Appendix Д: δи.д by formula (86) at the worked example's state, K and the uncertainty as
+    `all --uncertainty --json` gives them, at the digits the standard prints."""
+    lines = [
+        "| метод / method | p, МПа / MPa | T, K | δp, δT, δρ, δN2, δCO2, % | ожидается K / expected K "
+        "| программа / program | ожидается δи.д / expected δ from the inputs | программа / program "
+        "| δ (табл. 1 / Table 1), δK | итог / result | команда / command |",
+        "|---|---:|---:|---|---:|---:|---:|---:|---|:---:|---|",
+    ]
+    failed = 0
+    for method, p, kelvin, k, gas, given, inputs in examples:
+        command, runs = tools.all_json((p, kelvin, gas), len(k.split(".")[1]), extra=uncertainty_arguments(given))
+        run = runs[method] or {}
+        u = run.get("uncertainty") or {}
+        got_k, got = run.get("K", "—"), u.get("dK_inputs") or "—"
+        ok = got_k != "—" and Decimal(got_k) == Decimal(k) and got == inputs + "%"
+        failed += not ok
+        lines.append(f"| {tools.methods.title(method)[1]} | {p} | {kelvin} | {', '.join(given)} | {k} | {got_k} "
+                     f"| {inputs} % | {got} | {u.get('dK_method') or '—'}, {u.get('dK') or '—'} | {verdict(ok)} "
+                     f"| `{command}` |")
+    return lines, failed
 
 
 def check_pinned(tools, cases):

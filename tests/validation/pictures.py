@@ -133,3 +133,46 @@ def picture_f_ranges(tools, plane, out, work):
         script += f', keyentry with boxes fill solid border lc "black" fc "{colour}" title "{labels[code]}"'
     gnuplot(script + "\n", work)
     return {"pa": (min(pa), max(pa)), "dta": (min(dta), max(dta))}
+
+
+def picture_uncertainty(tools, plane, given, work, out_of):
+    """Per method GOST 30319.2-96 covers, its total δK (%) over the p–T plane for the worked examples'
+    gas with the inputs' uncertainties `given`, the bands of Table 1 that hold for the gas outlined and
+    the recommended range dashed; `out_of(method)` names each picture. Answers per method the
+    smallest and largest δK drawn."""
+    pressures, temperatures = plane
+    density = float(TYPICAL_GAS[0])
+    every = tools.all_uncertainty([(p, t, TYPICAL_GAS) for t in temperatures for p in pressures], given)
+    spans = {}
+    for method, totals in every.items():
+        data = os.path.join(work, f"uncertainty-{method}.dat")
+        write_data(data, [[(float(p), float(t), totals[j * len(pressures) + i]) for i, p in enumerate(pressures)]
+                          for j, t in enumerate(temperatures)], "\n")
+        shown = [d for d in totals if d is not None]
+        spans[method] = (min(shown), max(shown)) if shown else (None, None)
+        facts = tools.methods.uncertainty(method)
+
+        def rectangle(number, region, style):
+            _, t, p = region
+            return (f"set object {number} rectangle from {float(p['from'])!r},{float(t['from'])!r} "
+                    f"to {float(p['to'])!r},{float(t['to'])!r} front fillstyle empty border lc 'black' {style}\n")
+
+        # The bands for this gas, then the recommended range; object 1 is the grey of "no δK".
+        bands = [b["region"] for b in facts["bands"] if in_region(b["region"][:1], (density,))]
+        objects = "".join(rectangle(n, r, "lw 1.5") for n, r in enumerate(bands, 2))
+        objects += rectangle(len(bands) + 2, facts["recommended"], "dashtype 2 lw 3")
+        ru, en = tools.methods.title(method)
+        script = TERMINAL.format(w=900, h=640, out=out_of(method)) + grid_axes(pressures, temperatures)
+        script += (
+            'set cblabel "δK, %"\n'
+            "set palette defined (0 '#ffffcc', 0.5 '#fd8d3c', 1 '#800026')\n"
+            f'set title "δK {ru} / {en}, ρc = {TYPICAL_GAS[0]} кг/м³ (kg/m³)"\n'
+            "set object 1 rectangle from graph 0,0 to graph 1,1 behind fillcolor '#b0b0b0' fillstyle solid\n"
+            + objects +
+            'set key outside bottom center horizontal font ",11"\n'
+            f'plot "{data}" using 1:2:3 with image notitle, '
+            'keyentry with lines lc "black" lw 1.5 title "таблица 1 / Table 1", '
+            'keyentry with lines lc "black" dashtype 2 lw 3 title "рекомендуется / recommended"\n'
+        )
+        gnuplot(script, work)
+    return spans

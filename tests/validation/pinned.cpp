@@ -16,7 +16,10 @@ constexpr std::string_view kAbout = "≈";
 struct File {
     std::vector<Pinned> pinned;
     std::vector<WorkedExample> examples;
+    std::vector<UncertaintyExample> uncertainties;
 };
+
+double number(const std::string& word) { return std::atof(word.c_str()); }
 
 Texts namedTexts(const std::vector<std::string>& words) {
     Texts texts;
@@ -55,8 +58,14 @@ const File& file() {
         File f;
         for (const std::vector<std::string>& e : entries()) {
             if (e[0] == "example" && e.size() == 8) {
-                f.examples.push_back({e[1], std::atof(e[2].c_str()), std::atof(e[3].c_str()), std::atof(e[4].c_str()),
-                                      std::atof(e[5].c_str()), std::atof(e[6].c_str()), e[7]});
+                f.examples.push_back({e[1], number(e[2]), number(e[3]), number(e[4]), number(e[5]), number(e[6]), e[7]});
+                continue;
+            }
+            if (e[0] == "uncertainty" && e.size() == 14) {
+                const WorkedExample example{e[1],          number(e[2]), number(e[3]), number(e[4]),
+                                            number(e[5]),  number(e[6]), e[12]};
+                f.uncertainties.push_back({example, number(e[7]), number(e[8]), number(e[9]), number(e[10]),
+                                           number(e[11]), e[13]});
                 continue;
             }
             if (e.size() < 5 || (e[0] != "results" && e[0] != "fails" && e[0] != "cells")) {
@@ -102,6 +111,8 @@ std::vector<const Pinned*> pinnedBy(std::string_view test) {
 }
 
 std::vector<WorkedExample> workedExamples() { return file().examples; }
+
+std::vector<UncertaintyExample> uncertaintyExamples() { return file().uncertainties; }
 
 bool agrees(const std::string& shown, const std::string& figure) {
     if (!figure.starts_with(kAbout)) return shown == figure;

@@ -42,6 +42,15 @@ struct WorkedExample {
 };
 std::vector<WorkedExample> workedExamples();
 
+// A worked example of the uncertainty of K: a worked example's state and K,
+// the inputs' relative uncertainties and the part of K's they bring, %.
+struct UncertaintyExample {
+    WorkedExample example;
+    double dp, dt, ddensity, dn2, dco2;
+    std::string inputs;  // as the standard prints it: "0.07"
+};
+std::vector<UncertaintyExample> uncertaintyExamples();
+
 // A figure against what the program shows: the same text, or for "≈x" a
 // number within half a unit of x's last digit.
 bool agrees(const std::string& shown, const std::string& figure);

@@ -22,9 +22,10 @@ import tempfile
 
 sys.dont_write_bytecode = True  # the report writes only where it is told to, never beside its sources
 
-from cases import FAIL, TYPICAL_GAS, Methods, plan
-from checks import Tools, check_grid, check_pinned, check_pinned_cells, check_worked_examples
-from pictures import ISOTHERMS, picture_curves, picture_difference, picture_f_ranges
+from cases import FAIL, TYPICAL_GAS, TYPICAL_UNCERTAINTIES, UNCERTAINTY_OPTIONS, Methods, plan
+from checks import (Tools, check_grid, check_pinned, check_pinned_cells, check_uncertainty_examples,
+                    check_worked_examples)
+from pictures import ISOTHERMS, picture_curves, picture_difference, picture_f_ranges, picture_uncertainty
 
 
 def passed(cases, failed):
@@ -51,6 +52,8 @@ def main():
     g = plan(args.quick)
     os.makedirs(args.out, exist_ok=True)
     worked, worked_failed = check_worked_examples(tools, g["examples"])
+    gerg, gerg_failed = check_worked_examples(tools, g["gerg examples"], "gerg91", ("K", "K"), ("МПа", "MPa"))
+    deltas, deltas_failed = check_uncertainty_examples(tools, g["uncertainty examples"])
     pinned, pinned_failed = check_pinned(tools, g["pinned"])
     cells, cells_failed, cells_total = check_pinned_cells(tools, g["cells"])
     grid, grid_failed, agreement = check_grid(tools, g["check"])
@@ -58,11 +61,14 @@ def main():
         picture_curves(tools, g["curves"], os.path.join(args.out, "k-against-pressure.svg"), work)
         biggest = picture_difference(tools, g["plane"], os.path.join(args.out, "nx19-minus-gerg91.svg"), work)
         span = picture_f_ranges(tools, g["ranges"], os.path.join(args.out, "nx19-f-ranges.svg"), work)
+        spans = picture_uncertainty(tools, g["uncertainty"], TYPICAL_UNCERTAINTIES, work,
+                                    lambda m: os.path.join(args.out, f"uncertainty-{m}.svg"))
     plane = f"p = {g['ranges'][0][0]} … {g['ranges'][0][-1]} МПа / MPa, T = {g['ranges'][1][0]} … {g['ranges'][1][-1]} K"
 
-    failed = worked_failed + pinned_failed + cells_failed + grid_failed
+    failed = worked_failed + gerg_failed + deltas_failed + pinned_failed + cells_failed + grid_failed
     density, n2, co2 = TYPICAL_GAS
     gas = f"ρ = {density} кг/м³ (kg/m³), N2 = {n2} %, CO2 = {co2} %"
+    given = ", ".join(f"{o} = {u} %" for o, u in zip(UNCERTAINTY_OPTIONS, TYPICAL_UNCERTAINTIES))
     md = [
         "# Проверка расчётов gascalc / gascalc validation report",
         "",
@@ -71,6 +77,8 @@ def main():
         f"- Команда / command: `{command}`",
         f"- Итог / outcome: {'все проверки пройдены / every check passed' if failed == 0 else f'**{failed} проверок не пройдено / checks failed**'}"
         f" — примеры ГОСТ 30319.2-96 / worked examples {passed(g['examples'], worked_failed)}, "
+        f"приложение Г.2 / Appendix Г.2 {passed(g['gerg examples'], gerg_failed)}, "
+        f"приложение Д / Appendix Д {passed(g['uncertainty examples'], deltas_failed)}, "
         f"значения тестов / pinned figures {passed(g['pinned'], pinned_failed)}, "
         f"промежуточные / intermediate {cells_total - cells_failed}/{cells_total}, "
         f"методы на сетке / methods on the grid {passed(tools.methods.names, grid_failed)}",
@@ -94,6 +102,10 @@ def main():
         "## 1. Примеры ГОСТ 30319.2-96, приложение Г (NX-19 мод.) / worked examples of GOST 30319.2-96, Appendix Г",
         "",
     ] + worked + [
+        "",
+        "### Приложение Г.2 (GERG-91 мод.) / Appendix Г.2 (GERG-91 mod)",
+        "",
+    ] + gerg + [
         "",
         "## 2. Значения, закреплённые тестами программы / figures pinned by the program's tests",
         "",
@@ -145,7 +157,31 @@ def main():
         "Fig. 3. Where NX-19 mod is defined: the ranges of its function F in Ра and dТа = Та − 1.09, "
         "with Ра and dТа as the program computes them; outside them the program computes, the method does not apply.",
         "",
-    ]
+        "## 5. Погрешность K по ГОСТ 30319.2-96 / the uncertainty of K by GOST 30319.2-96",
+        "",
+        "Погрешность метода δ — по таблице 1 (из перекрывающихся диапазонов — наибольшая), составляющая от "
+        "погрешностей исходных данных δи.д — по формуле (86), полная δK = √(δ² + δи.д²) — по формуле (85); "
+        "`gascalc-cli МЕТОД … --uncertainty --dp … --dt … --ddensity … --dn2 … --dco2 …`. "
+        "The method's uncertainty δ from Table 1 (the largest of overlapping ranges), the part δи.д from the "
+        "inputs' uncertainties by formula (86), the total δK = √(δ² + δи.д²) by formula (85).",
+        "",
+        "Приложение Д / Appendix Д:",
+        "",
+    ] + deltas + [
+        "",
+    ] + [line for m in tools.methods.uncertain() for line in (
+        f"![δK {m}](uncertainty-{m}.svg)",
+        "",
+        f"Рис. {4 + tools.methods.uncertain().index(m)}. Полная погрешность δK метода {tools.methods.title(m)[0]} "
+        f"на плоскости давление–температура для газа приложения Д ({gas}) при погрешностях исходных данных "
+        f"приложения Д ({given}); сплошные рамки — диапазоны таблицы 1 для этого газа, "
+        "штриховая — рекомендуемая область (п. 3.2.1); серое — погрешность не установлена. "
+        f"Fig. {4 + tools.methods.uncertain().index(m)}. The total δK of {tools.methods.title(m)[1]} over the "
+        "pressure–temperature plane for Appendix Д's gas and input uncertainties; solid frames: Table 1's ranges "
+        "for this gas, dashed: the recommended range (§3.2.1); grey: no uncertainty established. "
+        f"δK = {spans[m][0]:.2f} … {spans[m][1]:.2f} %.",
+        "",
+    )]
     with open(os.path.join(args.out, "index.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(md))
     print(f"{os.path.join(args.out, 'index.md')}: {failed} failed checks")
