@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "methods/description.h"
+#include "methods/uncertainty.h"
 #include "methods/warnings.h"
 #include "platform/services.h"
 
@@ -64,14 +66,28 @@ RunFacts factsOf(const MethodElements& method, bool computed) {
             const THIEdit* box = computed ? boxNamed(d.cells, name, panel) : nullptr;
             return box != nullptr ? box->number() : std::nullopt;
         },
+        .resultValue = [&d, &results = *method.ResultPanel, computed](std::string_view name) -> std::optional<double> {
+            const THIEdit* box = computed ? boxNamed(d.results, name, results) : nullptr;
+            return box != nullptr ? box->number() : std::nullopt;
+        },
     };
 }
 
-// The tooltip of a result box after a run with these warnings: one a line.
-std::string toolTipOf(const Warnings& warnings) {
+// The lines of a tooltip, one a line.
+std::string toolTipOf(const std::vector<std::string>& lines) {
     std::string toolTip;
-    for (const std::string& warning : warnings) toolTip += (toolTip.empty() ? "" : "\n") + warning;
+    for (const std::string& line : lines) toolTip += (toolTip.empty() ? "" : "\n") + line;
     return toolTip;
+}
+
+// "δK = 0.11% …" for the result GOST 30319.2-96 gives the uncertainty of,
+// where it gives one for the state. The window takes no measurement
+// uncertainties of the inputs, so δK is the method's own.
+std::optional<std::string> uncertaintyLine(const MethodDescription& method, const RunFacts& facts) {
+    const std::optional<UncertaintyOfK> u = uncertaintyOf(method, facts, InputUncertainties{});
+    if (!u || !u->total) return std::nullopt;
+    return "δ" + std::string(method.uncertainty->result) + " = " + percentText(*u->total) +
+           " by GOST 30319.2-96, without the inputs' measurement uncertainties";
 }
 
 }  // namespace
@@ -93,12 +109,15 @@ public:
             fire(calculate_, value);
             failed = watch.shown();
         }
-        const Warnings warnings = warningsOf(*method_.description, factsOf(method_, !failed));
-        // Every result box of the run gets its tooltip here: the place for
-        // whatever else is known of a result beside the run's warnings.
-        const std::string toolTip = toolTipOf(warnings);
-        for (const ResultDescription& result : method_.description->results)
-            result.box(*method_.ResultPanel)->setWarning(!warnings.empty(), toolTip);
+        const MethodDescription& description = *method_.description;
+        const RunFacts facts = factsOf(method_, !failed);
+        const Warnings warnings = warningsOf(description, facts);
+        const std::optional<std::string> uncertainty = uncertaintyLine(description, facts);
+        for (const ResultDescription& result : description.results) {
+            std::vector<std::string> lines = warnings;
+            if (uncertainty && result.name == description.uncertainty->result) lines.push_back(*uncertainty);
+            result.box(*method_.ResultPanel)->setWarning(!warnings.empty(), toolTipOf(lines));
+        }
     }
 
 private:

@@ -2,7 +2,9 @@
 // boxes say what gascalc-cli says of a run with the same inputs
 // (methods/warnings.h). A box whose state draws a warning is tinted
 // (platform::kWarningColor) and its tooltip gives the warnings, one a line;
-// the next calculation that draws none takes both back. A run that shows a
+// the next calculation that draws none takes both back. Where GOST 30319.2-96
+// gives the uncertainty of a result for the state, that result's tooltip
+// ends with its δK. A run that shows a
 // message box has failed, and is judged by its inputs alone, as the tool
 // judges it.
 //

@@ -17,13 +17,6 @@ constexpr UncertaintyOption kOptions[] = {
     {"dco2", &InputUncertainties::co2},
 };
 
-// "0.11%": two decimals, as the standard prints its figures.
-std::string percentText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    return std::string(text, end) + "%";
-}
-
 std::vector<std::string_view> given(const InputUncertainties& inputs) {
     std::vector<std::string_view> names;
     for (const UncertaintyOption& option : kOptions)

@@ -185,7 +185,8 @@ constexpr const char* kWarnings =
     "zero, a content outside 0-100 % or CO2 + N2 above 100 %) are computed all the same, with a warning:\n"
     "a 'warning: ...' line on stderr, the warning column of --batch, the \"warnings\" array of --json.\n"
     "nx19 also warns of a state whose reduced pressure and temperature lie outside the ranges where\n"
-    "the method defines F (its result is then an extrapolation).\n";
+    "the method defines F (its result is then an extrapolation). A z or K at or below zero, which no\n"
+    "real gas has, draws a warning too.\n";
 
 constexpr const char* kExitStatus =
     "\n"

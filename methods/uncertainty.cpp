@@ -1,6 +1,7 @@
 #include "methods/uncertainty.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -173,6 +174,12 @@ UncertaintyOfK uncertaintyOfK(const UncertaintyFacts& facts, const GasState& sta
     }
     if (u.method && u.inputs) u.total = totalUncertainty(*u.method, *u.inputs);
     return u;
+}
+
+std::string percentText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    return std::string(text, end) + "%";
 }
 
 std::optional<GasState> gasStateOf(const UncertaintyFacts& facts, const RunFacts& run) {

@@ -111,6 +111,9 @@ double totalUncertainty(double method, double inputs);
 UncertaintyOfK uncertaintyOfK(const UncertaintyFacts& facts, const GasState& state, std::optional<double> K,
                               const InputUncertainties& inputs);
 
+// "0.11%": a figure of uncertainty to two decimals, as the standard prints them.
+std::string percentText(double value);
+
 // The state a run's boxes hold: the inputs as the boxes read them, with the
 // pressures added and converted to MPa and the temperature to K as the
 // method's formulas do, and kept to 15 significant digits and read back as a

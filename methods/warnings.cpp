@@ -2,6 +2,7 @@
 
 #include "methods/description.h"
 #include "methods/uncertainty.h"
+#include "runtime/data.h"
 #include "runtime/text_escape.h"
 
 namespace gascalc {
@@ -60,6 +61,15 @@ void checkRanges(std::string_view title, const Ranges& ranges, const RunFacts& f
     }
 }
 
+// A result no real gas gives (K ≤ 0 far beyond the pressures a method is
+// made for): none of the checks above need have seen the state.
+void checkResults(const MethodDescription& method, const RunFacts& facts, Warnings& warnings) {
+    for (const ResultDescription& result : method.results)
+        if (const std::optional<double> value = facts.resultValue(result.name); value && *value <= 0)
+            warnings.push_back(std::string(result.name) + " = " + formatReal(*value) +
+                               ": at or below 0, which no real gas has");
+}
+
 }  // namespace
 
 bool Ranges::contain(std::span<const double> values) const {
@@ -76,6 +86,7 @@ Warnings warningsOf(const MethodDescription& method, const RunFacts& facts) {
     checkPhysical(facts, method.physical, warnings);
     for (const Ranges& ranges : method.ranges) checkRanges(method.title, ranges, facts, warnings);
     if (method.uncertainty != nullptr) checkUncertaintyRanges(method.title, *method.uncertainty, facts, warnings);
+    checkResults(method, facts, warnings);
     return warnings;
 }
 

@@ -71,7 +71,8 @@ struct Ranges {
 };
 
 // What a run of the method calls for: its physical checks, then its ranges,
-// then the ranges where GOST 30319.2-96 gives its uncertainty (methods/uncertainty.h).
+// then the ranges where GOST 30319.2-96 gives its uncertainty
+// (methods/uncertainty.h), then its results: one at or below 0.
 Warnings warningsOf(const MethodDescription& method, const RunFacts& facts);
 
 }  // namespace gascalc

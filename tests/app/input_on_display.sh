@@ -18,7 +18,8 @@
 # - A calculation whose state draws a warning tints the result boxes pale
 #   amber, and their tooltip shows gascalc-cli's warnings for the same inputs
 #   (the text as the program renders it offscreen); the next calculation
-#   that draws none gives the boxes their blue back and no tooltip.
+#   that draws none gives the boxes their blue back and no tooltip but K's
+#   δK.
 # - A dark desktop palette (KDE's, read by Qt from kdeglobals) leaves the
 #   window and its tooltips as they are on a light one.
 # Every picture taken is kept in PICTURES.
@@ -234,13 +235,21 @@ after long-result-focused "$results"
 calculate long-result-again "$results"
 expect_same long-result long-result-again
 
-# A warned result, and one that is not after it.
+# A warned result, and one that is not after it; K's tooltip gives its δK
+# where GOST 30319.2-96 establishes it (at 10 °C, not at the 20 °C NX-19 mod
+# starts with).
 warnings=$("$cli" nx19 --co2 -0.5 --t 150 2>&1 >/dev/null | sed -n 's/^warning: //p')
-[ "$(printf '%s\n' "$warnings" | wc -l)" = 2 ] || fail "gascalc-cli gives other warnings: $warnings"
+[ "$(printf '%s\n' "$warnings" | wc -l)" = 3 ] || fail "gascalc-cli gives other warnings: $warnings"
 printf '%s' "$warnings" | QT_QPA_PLATFORM=offscreen "$tool" --tooltip "$pictures/warned-tooltip-expected.png" ||
+  fail "cannot render the tooltip"
+dK=$("$cli" nx19 --t 10 --uncertainty 2>&1 | sed -n 's/^dK=//p')
+[ -n "$dK" ] && [ "$dK" != none ] || fail "gascalc-cli gives no dK at 10 °C"
+printf 'δK = %s by GOST 30319.2-96, without the inputs'"'"' measurement uncertainties' "$dK" |
+  QT_QPA_PLATFORM=offscreen "$tool" --tooltip "$pictures/uncertainty-tooltip-expected.png" ||
   fail "cannot render the tooltip"
 fresh
 choose "$tab2" nx19
+retype_at "$nx19_temperature" xdotool type 10
 calculate nx19-computed
 expect_ground nx19-computed 'srgb(166,202,240)'
 calculate_warned warned
@@ -250,12 +259,13 @@ expect_same warned-tooltip-expected warned-tooltip
 tooltip "$factor" warned-tooltip-factor
 expect_same warned-tooltip warned-tooltip-factor
 retype_at "$nx19_co2" xdotool type 0.05
-retype_at "$nx19_temperature" xdotool type 20
+retype_at "$nx19_temperature" xdotool type 10
 calculate warned-then-clean
 part nx19-computed computed-results "$results"
 part warned-then-clean clean-results "$results"
 expect_same computed-results clean-results
-no_tooltip "$coefficient"
+tooltip "$coefficient" uncertainty-tooltip
+expect_same uncertainty-tooltip-expected uncertainty-tooltip
 no_tooltip "$factor"
 
 # Esc closes each help window.

@@ -182,20 +182,15 @@ protected:
                 if (input.name == option) testing::type(input.box(*m.InputPanel), text);
         m.CalcButton->clicked();
     }
-    // Whether each of the method's result boxes is tinted, and the tooltip they share.
-    std::pair<std::vector<bool>, std::string> marks(const char* name) const {
+    // Each of the method's result boxes: whether it is tinted, and its tooltip.
+    std::vector<std::pair<bool, std::string>> marks(const char* name) const {
         const app::MethodElements& m = method(name);
-        std::vector<bool> warned;
-        std::string toolTip;
+        std::vector<std::pair<bool, std::string>> marks;
         for (const ResultDescription& result : m.description->results) {
             const THIEdit* box = result.box(*m.ResultPanel);
-            warned.push_back(box->warned());
-            if (&result != &m.description->results.front()) {
-                EXPECT_EQ(box->toolTip(), toolTip) << result.name;
-            }
-            toolTip = box->toolTip();
+            marks.emplace_back(box->warned(), box->toolTip());
         }
-        return {warned, toolTip};
+        return marks;
     }
 
     const app::ResultWarnings warnings{*scheme};
@@ -204,35 +199,53 @@ protected:
 // A result box whose state draws a warning is tinted and gives the warnings
 // in its tooltip (physical checks first), from one calculation of its method
 // to the next that draws none; a failed run is judged by its inputs alone.
+// K's tooltip ends with its δK where GOST 30319.2-96 gives one, warned or not.
 TEST_F(MainWindowWarnings, AResultIsMarkedFromACalculationThatWarnsToTheNextThatDoesNot) {
+    constexpr const char* kBy = " by GOST 30319.2-96, without the inputs' measurement uncertainties";
     const struct {
         const char* step;
         const char* method;
         testing::Texts inputs;
-        const char* says;   // how the tooltip begins
+        const char* says;   // how the warnings begin
         std::size_t lines;  // of warnings
+        const char* dK;     // the uncertainty of K; none outside the ranges where it is established
     } runs[] = {
-        {"GERG-91 mod at absolute zero", "gerg91", {{"t", "-273.15"}}, "t = -273.15: ", 1},
-        {"NX-19 mod as it starts", "nx19", {}, "", 0},
-        {"NX-19 mod outside F's ranges", "nx19", {{"pgauge", "100"}, {"t", "150"}}, "NX-19 mod", 1},
+        {"GERG-91 mod at absolute zero", "gerg91", {{"t", "-273.15"}}, "t = -273.15: ", 2, nullptr},
+        {"NX-19 mod as it starts, warm for its ranges of uncertainty", "nx19", {}, "NX-19 mod: ρc = 0.7", 1, nullptr},
+        {"NX-19 mod outside F's ranges", "nx19", {{"pgauge", "100"}, {"t", "150"}}, "NX-19 mod: Pa", 2, nullptr},
         // The cells still hold the last run's state, outside F's ranges.
         {"NX-19 mod failing at no pressure", "nx19", {{"pbar", "0"}, {"pgauge", "-10"}, {"t", "30"}},
-         "pbar = 0, pgauge = -10: ", 1},
-        {"GOST with a CO2 fraction of 2", "gost", {{"co2", "2"}}, "co2 = 2: ", 1},
-        {"GOST failing at absolute zero", "gost", {{"co2", "0.0004"}, {"t", "-273.15"}}, "t = -273.15: ", 1},
-        {"GOST as it starts", "gost", {{"t", "15"}}, "", 0},
-        {"GERG-91 mod as it starts", "gerg91", {{"t", "2"}}, "", 0},
+         "pbar = 0, pgauge = -10: ", 2, nullptr},
+        {"NX-19 mod where two ranges of its uncertainty overlap", "nx19", {{"pbar", "1"}, {"pgauge", "0.1"}, {"t", "10"}},
+         "", 0, "δK = 0.13%"},
+        {"GOST with a CO2 fraction of 2", "gost", {{"co2", "2"}}, "co2 = 2: ", 1, nullptr},
+        {"GOST failing at absolute zero", "gost", {{"co2", "0.0004"}, {"t", "-273.15"}}, "t = -273.15: ", 1, nullptr},
+        {"GOST with a K below 0", "gost", {{"t", "15"}, {"pgauge", "1000"}}, "K = -0.8787: at or below 0", 1, nullptr},
+        {"GOST as it starts", "gost", {{"pgauge", "19.3712939688885"}}, "", 0, nullptr},
+        {"GERG-91 mod as it starts", "gerg91", {{"t", "2"}}, "", 0, "δK = 0.11%"},
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.step);
         calculate(run.method, run.inputs);
-        const auto [warned, toolTip] = marks(run.method);
-        EXPECT_EQ(warned, std::vector<bool>(warned.size(), run.lines > 0));
-        EXPECT_EQ(toolTip.rfind(run.says, 0), 0u) << toolTip;
-        EXPECT_EQ(toolTip.empty() ? 0 : std::count(toolTip.begin(), toolTip.end(), '\n') + 1, run.lines) << toolTip;
+        const app::MethodElements& m = method(run.method);
+        const auto shown = marks(run.method);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [warned, toolTip] = shown[i];
+            const std::string_view result = m.description->results[i].name;
+            std::string warnings = toolTip;
+            if (run.dK != nullptr && result == "K") {
+                const std::string line = std::string(run.dK) + kBy;
+                ASSERT_TRUE(toolTip.ends_with(line)) << toolTip;
+                warnings.resize(toolTip.size() - std::min(toolTip.size(), line.size() + 1));
+            }
+            EXPECT_EQ(warned, run.lines > 0) << result;
+            EXPECT_EQ(warnings.rfind(run.says, 0), 0u) << toolTip;
+            EXPECT_EQ(warnings.empty() ? 0 : std::count(warnings.begin(), warnings.end(), '\n') + 1, run.lines)
+                << toolTip;
+        }
     }
     EXPECT_EQ(boxes.size(), 2u);  // the failed runs
-    EXPECT_EQ(marks("nx19").first, (std::vector<bool>{true, true}));  // its last run warned
+    for (const auto& [warned, toolTip] : marks("nx19")) EXPECT_FALSE(warned) << toolTip;  // its last run drew none
 }
 
 TEST_F(MainWindow, SwitchingTabsKeepsEveryText) {

@@ -399,6 +399,9 @@ TEST(Warnings, ImpossibleInputsAreNamedOnStandardError) {
          "warning: pbar = -735.6, pgauge = 1: the absolute pressure is at or below 0\n"},
         {{"gost", "--co2", "1.5"}, "warning: co2 = 1.5: a mole fraction outside 0–1\n"},
         {{"gost", "--co2", "1"}, ""},
+        // Far beyond the pressures GOST 8.563.2-97 is made for, K as its box shows it.
+        {{"gost", "--pgauge", "1000"}, "warning: K = -0.8787: at or below 0, which no real gas has\n"},
+        {{"gost", "--pgauge", "1000", "--precision", "0"}, "warning: K = -1: at or below 0, which no real gas has\n"},
         {{"gerg91", "--pbar", "0", "--pgauge", "0"},
          "warning: pbar = 0, pgauge = 0: the absolute pressure is at or below 0\n"
          "warning: GERG-91 mod: p = 0 MPa at or below 0 MPa: GOST 30319.2-96's own program refuses such a state\n"},

@@ -2,7 +2,9 @@
 // real widgets of a freshly started program (offscreen), the visible
 // "Расчитать" is clicked and the result boxes, their tints and tooltips and
 // the message boxes are read; the same case through the command line must
-// give the same texts, the same messages and the same warnings.
+// give the same texts, the same messages, the same warnings and, where
+// GOST 30319.2-96 gives it, the same δK (the tool's with no uncertainties of
+// the inputs given).
 #include <QLineEdit>
 #include <QPalette>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/result_warnings.h"
@@ -41,6 +44,7 @@ struct Shown {
     std::vector<std::string> results;
     std::vector<std::string> messages;
     std::vector<std::string> warnings;  // on screen, each result box's tooltip, one a line
+    std::string dK;                     // on screen, the end of K's tooltip; empty for none
 };
 
 // What the user works with for one method.
@@ -109,15 +113,21 @@ protected:
         std::istringstream in;
         std::ostringstream out;
         std::ostringstream err;
-        status = cli::runCommand(args, in, out, err);
+        std::vector<std::string> withUncertainty = args;
+        withUncertainty.push_back("--uncertainty");
+        status = cli::runCommand(withUncertainty, in, out, err);
         platform::setViewFactory(views);
         Shown shown;
         std::istringstream outLines(out.str());
-        for (std::string line; std::getline(outLines, line);) shown.results.push_back(line.substr(line.find('=') + 1));
+        for (std::string line; std::getline(outLines, line);) {
+            const std::string value = line.substr(line.find('=') + 1);
+            if (line.starts_with("dK=") && value != "none") shown.dK = value;
+            if (!line.starts_with("dK")) shown.results.push_back(value);
+        }
         std::istringstream errLines(err.str());
         for (std::string line; std::getline(errLines, line);) {
             if (line.starts_with("warning: ")) shown.warnings.push_back(line.substr(9));
-            else shown.messages.push_back(line);
+            else if (!line.starts_with("note: ")) shown.messages.push_back(line);
         }
         return shown;
     }
@@ -166,6 +176,11 @@ protected:
             std::vector<std::string> toolTip;
             std::istringstream lines(line->toolTip().toStdString());
             for (std::string warning; std::getline(lines, warning);) toolTip.push_back(warning);
+            constexpr std::string_view kDK = "δK = ";
+            if (box == panel.results.back() && !toolTip.empty() && toolTip.back().starts_with(kDK)) {
+                shown.dK = toolTip.back().substr(kDK.size(), toolTip.back().find(' ', kDK.size()) - kDK.size());
+                toolTip.pop_back();
+            }
             if (box == panel.results.front()) shown.warnings = toolTip;
             EXPECT_EQ(toolTip, shown.warnings) << "each result box says the same";
             const QColor ground = line->palette().color(QPalette::Base);
@@ -215,6 +230,7 @@ TEST_F(CommandAsOnScreen, SameTextsMessagesAndWarnings) {
         const Shown shown = onScreen(c.args);
         EXPECT_EQ(byCommand.messages, shown.messages);
         EXPECT_EQ(byCommand.warnings, shown.warnings);
+        EXPECT_EQ(byCommand.dK, shown.dK);
         EXPECT_EQ(shown.messages.empty(), !c.fails);
         if (!c.fails) {
             EXPECT_EQ(status, 0);

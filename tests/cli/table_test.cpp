@@ -332,9 +332,9 @@ std::vector<Case> randomCases(int rows, int singles) {
             for (const Column& c : m.columns) csv += number(c) + ",";
             csv += precision() + "\n";
         }
-        cases.push_back({where + " batch", -1, {m.method, "--batch"}, csv});
+        cases.push_back({where + " batch", -1, {m.method, "--batch"}, csv, {}, {}});
         for (int n = 0; n < singles; ++n) {
-            Case single{where + " --details", -1, {m.method, "--details"}, ""};
+            Case single{where + " --details", -1, {m.method, "--details"}, "", {}, {}};
             for (const Column& c : m.columns) single.args.insert(single.args.end(), {std::string("--") + c.name, number(c)});
             if (const std::string p = precision(); !p.empty()) single.args.insert(single.args.end(), {"--precision", p});
             cases.push_back(std::move(single));

@@ -96,7 +96,8 @@ inline std::vector<std::string> words(const std::string& text) {
 }
 
 // What gascalc-cli on Linux shows for a method's inputs: the named values of
-// --details (the last of each name), or its messages when it fails.
+// --details and --uncertainty (the last of each name), or its messages when
+// it fails.
 struct Expected {
     bool failed = false;
     std::vector<std::string> messages;  // "String-Debug: …", one per message box
@@ -113,7 +114,8 @@ struct Expected {
 
 inline Expected onLinux(const std::string& method, const std::vector<std::pair<std::string, std::string>>& values,
                         int precision) {
-    std::vector<std::string> argv{GASCALC_CLI, method, "--details", "--precision", std::to_string(precision)};
+    std::vector<std::string> argv{GASCALC_CLI, method, "--details", "--uncertainty", "--precision",
+                                  std::to_string(precision)};
     for (const auto& [option, text] : values) argv.insert(argv.end(), {"--" + option, text});
     const Ran ran = run(argv);
     Expected expected;

@@ -210,15 +210,16 @@ TEST_F(WindowsDesktop, AResultWhoseStateDrawsAWarningIsTintedAndSaysWhyInItsTool
     const struct {
         const char* step;
         std::vector<std::pair<std::string, std::string>> values;
-        bool warns;
+        std::size_t warnings;
     } runs[] = {
-        {"outside F's ranges, with a CO2 content below 0", {{"pgauge", "100"}, {"t", "150"}, {"co2", "-0.5"}}, true},
-        {"the initial state", {{"pgauge", "0.1"}, {"t", "20"}, {"co2", "0.05"}}, false},
+        {"outside F's ranges, with a CO2 content below 0", {{"pgauge", "100"}, {"t", "150"}, {"co2", "-0.5"}}, 3},
+        {"where GOST 30319.2-96 gives the uncertainty of K", {{"pgauge", "0.1"}, {"t", "10"}, {"co2", "0.05"}}, 0},
     };
     for (const auto& r : runs) {
         session().step(r.step);
         const Expected expected = onLinux(nx19.name, r.values, 4);
-        EXPECT_EQ(expected.warnings.size(), r.warns ? 2u : 0u);
+        EXPECT_EQ(expected.warnings.size(), r.warnings);
+        const bool warns = r.warnings > 0;
         std::string toolTip;
         for (const std::string& warning : expected.warnings) toolTip += (toolTip.empty() ? "" : "\\n") + warning;
         for (const auto& [option, text] : r.values)
@@ -228,9 +229,15 @@ TEST_F(WindowsDesktop, AResultWhoseStateDrawsAWarningIsTintedAndSaysWhyInItsTool
         expectText(nx19.results[0].at, expected.value("K"));
         for (const Result& result : nx19.results) {
             session().step(std::string(r.step) + ": the box of " + result.name);
-            if (!session().within(5, [&] { return groundAt(session(), result.at) == (r.warns ? kAmber : kBlue); }))
-                session().fail("the box's ground is not " + std::string(r.warns ? "amber" : "blue"));
-            EXPECT_EQ(toolTipAt(result.at, r.warns), r.warns ? toolTip : "none") << result.name;
+            if (!session().within(5, [&] { return groundAt(session(), result.at) == (warns ? kAmber : kBlue); }))
+                session().fail("the box's ground is not " + std::string(warns ? "amber" : "blue"));
+            // K's tooltip ends with its δK where the standard establishes it.
+            std::string expectedTip = toolTip;
+            if (result.name == std::string("K") && expected.value("dK") != "none")
+                expectedTip += (expectedTip.empty() ? "δK = " : "\\nδK = ") + expected.value("dK") +
+                               " by GOST 30319.2-96, without the inputs' measurement uncertainties";
+            EXPECT_EQ(toolTipAt(result.at, !expectedTip.empty()), expectedTip.empty() ? "none" : expectedTip)
+                << result.name;
         }
     }
 }
