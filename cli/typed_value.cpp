@@ -48,7 +48,10 @@ TypedValue typedValue(const OptionUnits& units, std::string_view written, std::s
     case Reading::StopsInside:
         typed.fault = quoted("is not a number: it stops at '" + shown(firstCharacter(reading.unitText)) + "'");
         return typed;
-    case Reading::WrongUnit: typed.fault = " " + wrongUnitMessage(units.quantity, reading.unitText); return typed;
+    case Reading::WrongUnit:
+        typed.fault.assign(1, ' ');  // then appended: GCC 12 sees an overlap in " " + … (-Wrestrict)
+        typed.fault += wrongUnitMessage(units.quantity, reading.unitText);
+        return typed;
     case Reading::None: break;
     }
     if (units.box == nullptr) {
