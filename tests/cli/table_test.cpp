@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "app/version.h"
+#include "tests/child_process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +32,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gascalc::testing::execute;
+using gascalc::testing::waitFor;
 
 struct Case {
     std::string where;  // cases.txt:LINE, or what made it
@@ -145,15 +148,6 @@ void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// In a child process: becomes the program argv[0] with these arguments.
-[[noreturn]] void execute(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-}
-
 // Runs a program in `dir` with standard input from `in` and output into
 // `out` (appended to it where `append`) and `err`; answers its exit status,
 // or -1 when it did not exit within `limit` (it is killed then).
@@ -170,17 +164,9 @@ int runProgram(const std::vector<std::string>& argv, const fs::path& dir, const 
         execute(argv);
     }
     if (pid < 0) return -1;
-    int status = 0;
-    const auto end = std::chrono::steady_clock::now() + limit;
-    pid_t ended = 0;
-    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (ended == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return -1;
-    }
-    return ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const int status = waitFor(pid, limit);
+    if (status == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    return status;
 }
 
 // Runs a program on a terminal of its own (where wine gives it a console);

@@ -16,15 +16,11 @@
 #include <iterator>
 #include <string>
 
+#include "platform/win32/text.h"
+
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
-    return text;
-}
+using gascalc::platform::win32::wide;
 
 // One argument as the C runtime's command-line parser reads it back.
 std::wstring quoted(const std::wstring& arg) {
@@ -67,7 +63,7 @@ std::string contents(const std::wstring& path) {
 // The file a case's N.stdin or N.stdout names; empty when there is none.
 std::wstring redirection(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
-    return file ? wide({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()}) : std::wstring();
+    return file ? wide(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())) : std::wstring();
 }
 
 // The exit status of the program, or -1 when it could not be run or did not end.

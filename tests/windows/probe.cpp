@@ -65,26 +65,16 @@
 #include <thread>
 #include <vector>
 
+#include "platform/win32/text.h"
+
 namespace {
+
+using gascalc::platform::win32::wide;
+using gascalc::platform::win32::narrow;
 
 using Clock = std::chrono::steady_clock;
 
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
-    return text;
-}
 
-std::string narrow(const std::wstring& utf16) {
-    if (utf16.empty()) return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), text.data(), size, nullptr, nullptr);
-    return text;
-}
 
 // One line of an answer: line breaks and tabs written out.
 std::string oneLine(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "tests/windows/wine_session.h"
 
+#include "tests/child_process.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,31 +21,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// In a child process: becomes the program argv[0] with these arguments.
-[[noreturn]] void execute(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-}
-
-// Waits for a child, at most `seconds`; its exit status, or -1.
-int waitFor(pid_t pid, double seconds) {
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (done < 0 || Clock::now() >= deadline) return -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-}
-
 void stop(pid_t pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
-    if (waitFor(pid, 5) == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    if (waitFor(pid, std::chrono::seconds(5)) == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
 }
 
 // The prefix as a Windows desktop: wine's own fonts (Debian's fonts-wine)
@@ -123,7 +104,7 @@ Ran run(const std::vector<std::string>& argv, int seconds, const fs::path& dir) 
     for (const pollfd& f : fds)
         if (f.fd >= 0) close(f.fd);
     const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
-    ran.status = waitFor(pid, std::max(left, 0.1));
+    ran.status = waitFor(pid, std::chrono::duration<double>(std::max(left, 0.1)));
     if (ran.status == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
     return ran;
 }
@@ -192,7 +173,7 @@ WineSession::~WineSession() {
         const std::string quit = "quit\n";
         if (write(toProbe_, quit.data(), quit.size()) < 0) {}
         close(toProbe_);
-        if (waitFor(probe_, 20) == -1) stop(probe_);
+        if (waitFor(probe_, std::chrono::seconds(20)) == -1) stop(probe_);
         close(fromProbe_);
     }
     // Every process of the prefix ends (the probe has ended what it started)
