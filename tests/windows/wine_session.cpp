@@ -27,6 +27,12 @@ void stop(pid_t pid) {
     if (waitFor(pid, std::chrono::seconds(5)) == -1 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
 }
 
+// Waits for every process of the prefix to end, and ends them after half a minute.
+void endPrefix(const std::string& wine) {
+    const std::string wineserver = (fs::path(wine).parent_path() / "wineserver").string();
+    if (run({wineserver, "-w"}, 30).status != 0) run({wineserver, "-k"}, 30);
+}
+
 // The prefix as a Windows desktop: wine's own fonts (Debian's fonts-wine)
 // where Windows keeps its fonts, so the program gets Tahoma for "MS Shell
 // Dlg" as on Windows (wine would fall back to another face); and windows
@@ -142,6 +148,9 @@ WineSession::WineSession(const WindowsBuild& build, std::string name) : build_(b
     setenv("DISPLAY", display().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
 
+    // The tool's case table runs in the same prefix: a desktop its programs
+    // left, made with no display, would take this session's windows.
+    endPrefix(build_.wine);
     const fs::path prefix = std::getenv("WINEPREFIX");
     if (!fs::exists(prefix / "drive_c" / "windows")) {
         step("making the wine prefix");
@@ -178,8 +187,7 @@ WineSession::~WineSession() {
     }
     // Every process of the prefix ends (the probe has ended what it started)
     // before the display server does.
-    const std::string wineserver = (fs::path(build_.wine).parent_path() / "wineserver").string();
-    if (run({wineserver, "-w"}, 30).status != 0) run({wineserver, "-k"}, 30);
+    endPrefix(build_.wine);
     stop(xvfb_);
     if (!failed_) fs::remove_all(scratch_);
 }
