@@ -44,6 +44,9 @@ live() {
     seen=
     rm -f "$dir/in"
     mkfifo "$dir/in"
+    # Emptied here: the program opens it only once the FIFO has a writer, and
+    # until then the last run's rows would pass for this one's.
+    : > "$dir/out.csv"
     if [ "$jobs" = default ]; then
         "$@" "$program" gerg91 --batch < "$dir/in" > "$dir/out.csv" 2> "$dir/err" &
     else
